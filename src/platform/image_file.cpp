@@ -1,0 +1,177 @@
+#include "platform/image_file.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace morvu {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+uint32_t rd32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t rd16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+void put16(std::vector<uint8_t>& v, uint32_t x) { v.push_back(x & 0xFF); v.push_back((x >> 8) & 0xFF); }
+void put32(std::vector<uint8_t>& v, uint32_t x) { put16(v, x & 0xFFFF); put16(v, x >> 16); }
+void put32be(std::vector<uint8_t>& v, uint32_t x) {
+  v.push_back(x >> 24); v.push_back((x >> 16) & 0xFF); v.push_back((x >> 8) & 0xFF); v.push_back(x & 0xFF);
+}
+
+bool fail(std::string* error, const std::string& path, const char* why) {
+  if (error) *error = path + ": " + why;
+  return false;
+}
+
+std::array<uint32_t, 256> makeCrcTable() {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    t[n] = c;
+  }
+  return t;
+}
+
+uint32_t crc32(const uint8_t* data, size_t n, uint32_t crc = 0) {
+  static const std::array<uint32_t, 256> table = makeCrcTable();
+  crc = ~crc;
+  for (size_t i = 0; i < n; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+void pngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  put32be(out, uint32_t(data.size()));
+  size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  put32be(out, crc32(out.data() + start, out.size() - start));
+}
+
+}  // namespace
+
+bool readBmp(const std::string& path, Picture& out, std::string* error) {
+  File f(std::fopen(path.c_str(), "rb"));
+  if (!f) return fail(error, path, "missing");
+  std::vector<uint8_t> data;
+  std::array<uint8_t, 65536> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), f.get())) > 0) data.insert(data.end(), buf.begin(), buf.begin() + n);
+  if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return fail(error, path, "not a BMP file");
+  uint32_t offset = rd32(&data[10]);
+  uint32_t headerSize = rd32(&data[14]);
+  if (headerSize < 40) return fail(error, path, "unsupported BMP header");
+  int32_t w = int32_t(rd32(&data[18]));
+  int32_t h = int32_t(rd32(&data[22]));
+  uint16_t bpp = rd16(&data[28]);
+  uint32_t compression = rd32(&data[30]);
+  bool topDown = h < 0;
+  if (topDown) h = -h;
+  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return fail(error, path, "bad BMP size");
+  if (compression != 0 && !(compression == 3 && bpp == 32)) return fail(error, path, "compressed BMP");
+  if (bpp != 24 && bpp != 32 && bpp != 8) return fail(error, path, "unsupported BMP depth");
+  std::array<uint32_t, 256> palette{};
+  if (bpp == 8) {
+    uint32_t colours = rd32(&data[46]);
+    if (colours == 0 || colours > 256) colours = 256;
+    size_t pal = 14 + headerSize;
+    if (pal + colours * 4 > data.size()) return fail(error, path, "short palette");
+    for (uint32_t i = 0; i < colours; ++i)
+      palette[i] = (data[pal + i * 4 + 2] << 16) | (data[pal + i * 4 + 1] << 8) | data[pal + i * 4];
+  }
+  size_t stride = ((size_t(w) * bpp / 8) + 3) & ~size_t(3);
+  if (offset > data.size() || stride * h > data.size() - offset) return fail(error, path, "short pixel data");
+  out.width = w;
+  out.height = h;
+  out.pixels.assign(size_t(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = &data[offset + stride * (topDown ? y : h - 1 - y)];
+    uint32_t* dst = &out.pixels[size_t(y) * w];
+    for (int x = 0; x < w; ++x) {
+      if (bpp == 8) {
+        dst[x] = palette[row[x]];
+      } else {
+        const uint8_t* p = row + x * (bpp / 8);
+        dst[x] = (p[2] << 16) | (p[1] << 8) | p[0];
+      }
+    }
+  }
+  return true;
+}
+
+bool writeBmp(const std::string& path, int width, int height, const uint32_t* pixels) {
+  size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
+  std::vector<uint8_t> out;
+  out.reserve(54 + stride * height);
+  out.push_back('B'); out.push_back('M');
+  put32(out, uint32_t(54 + stride * height));
+  put32(out, 0);
+  put32(out, 54);
+  put32(out, 40);
+  put32(out, uint32_t(width));
+  put32(out, uint32_t(height));
+  put16(out, 1);
+  put16(out, 24);
+  put32(out, 0);
+  put32(out, uint32_t(stride * height));
+  put32(out, 2835); put32(out, 2835);
+  put32(out, 0); put32(out, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    const uint32_t* row = pixels + size_t(y) * width;
+    size_t start = out.size();
+    for (int x = 0; x < width; ++x) {
+      out.push_back(row[x] & 0xFF);
+      out.push_back((row[x] >> 8) & 0xFF);
+      out.push_back((row[x] >> 16) & 0xFF);
+    }
+    while (out.size() - start < stride) out.push_back(0);
+  }
+  File f(std::fopen(path.c_str(), "wb"));
+  if (!f) return false;
+  return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
+}
+
+bool writePng(const std::string& path, int width, int height, const uint32_t* pixels) {
+  std::vector<uint8_t> raw;
+  raw.reserve(size_t(height) * (width * 3 + 1));
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < width; ++x) {
+      uint32_t c = pixels[size_t(y) * width + x];
+      raw.push_back((c >> 16) & 0xFF);
+      raw.push_back((c >> 8) & 0xFF);
+      raw.push_back(c & 0xFF);
+    }
+  }
+  std::vector<uint8_t> z = {0x78, 0x01};
+  uint32_t a = 1, b = 0;
+  for (uint8_t v : raw) { a = (a + v) % 65521; b = (b + a) % 65521; }
+  size_t pos = 0;
+  do {
+    size_t len = std::min<size_t>(65535, raw.size() - pos);
+    bool last = pos + len == raw.size();
+    z.push_back(last ? 1 : 0);
+    put16(z, uint32_t(len));
+    put16(z, uint32_t(~len & 0xFFFF));
+    z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + len);
+    pos += len;
+  } while (pos < raw.size());
+  put32be(z, (b << 16) | a);
+
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> ihdr;
+  put32be(ihdr, uint32_t(width));
+  put32be(ihdr, uint32_t(height));
+  ihdr.push_back(8); ihdr.push_back(2); ihdr.push_back(0); ihdr.push_back(0); ihdr.push_back(0);
+  pngChunk(out, "IHDR", ihdr);
+  pngChunk(out, "IDAT", z);
+  pngChunk(out, "IEND", {});
+  File f(std::fopen(path.c_str(), "wb"));
+  if (!f) return false;
+  return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
+}
+
+}  // namespace morvu

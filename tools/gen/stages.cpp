@@ -1,0 +1,7 @@
+#include "context.h"
+
+namespace gen {
+
+bool generateStages(Context&) { return true; }
+
+}  // namespace gen
