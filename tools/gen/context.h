@@ -30,7 +30,8 @@ struct Context {
 // The generator's parts, one per content area; each returns false on a write failure.
 bool generateInterface(Context& ctx);   // fonts, cursors, plates, effects, screens, skies
 bool generateHeroine(Context& ctx);     // heroine sheets, shopkeepers, title portrait
-bool generateEnemies(Context& ctx);     // enemy sheets, defeat illustrations, thumbnails
+bool generateEnemies(Context& ctx);     // enemy sheets
+bool generateIllustrations(Context& ctx);  // defeat illustrations and gallery thumbnails
 bool generateSounds(Context& ctx);      // effects and music
 bool generateStages(Context& ctx);      // stage grids and strip pictures
 

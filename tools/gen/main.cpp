@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   }
   struct Part { const char* name; bool (*run)(gen::Context&); };
   const Part parts[] = {{"interface", gen::generateInterface}, {"heroine", gen::generateHeroine},
-                        {"enemies", gen::generateEnemies},     {"sounds", gen::generateSounds},
+                        {"enemies", gen::generateEnemies},     {"illustrations", gen::generateIllustrations},
+                        {"sounds", gen::generateSounds},
                         {"stages", gen::generateStages}};
   auto start = std::chrono::steady_clock::now();
   for (const Part& p : parts) {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("morvu_gen: %-9s %.2f s\n", p.name, s);
+    std::printf("morvu_gen: %-13s %.2f s\n", p.name, s);
   }
   double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("morvu_gen: %d files, %.1f MB in %.2f s\n", ctx.filesWritten, ctx.bytesWritten / 1e6, total);

@@ -1,0 +1,7 @@
+#include "context.h"
+
+namespace gen {
+
+bool generateIllustrations(Context&) { return true; }
+
+}  // namespace gen
