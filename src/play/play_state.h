@@ -1,0 +1,35 @@
+// State of the play loop: the open menu, its cursors and timers, and the
+// frame counter that drives animation phases and regeneration.
+#pragma once
+#include <cstdint>
+
+namespace morvu {
+
+enum class MenuState : int8_t { None = 0, Pause = 1, Status = 2, Shop = 3 };
+
+// The status screen's level-up flourish timer when it was opened from the
+// pause menu: no flourish, and no refill on leaving.
+constexpr int32_t kStatusWithoutFlourish = -1000;
+
+struct PlayState {
+  MenuState menuState = MenuState::None;
+  int32_t menuCursor = 0;    // pause menu rows 0..3, status screen rows 0..6
+  int32_t pauseTimer = 0;    // frames the pause menu has been shown
+  int32_t frameCounter = 0;  // raised once per frame while no menu is open
+  int32_t defeatedBy = 0;    // kind of the group that left her at 0 HP
+  int8_t stopRequest = 0;    // raised by the stage reset: stop her motion next update
+  int32_t statusTimer = 0;   // level-up flourish; kStatusWithoutFlourish when opened from the pause menu
+  int32_t statusFrames = 0;  // frames the status screen has been shown (cursor animation)
+  int8_t leaveGame = 0;      // EXIT chosen: the loop winds down after this frame
+
+  // Shop window (filled in with the shop).
+  int32_t shopCategory = 0;
+  int32_t shopRow = 0;
+  int8_t shopStock = 0;
+  int32_t shopSelection = 100;
+  int8_t shopDialog = 0;
+  int8_t shopAnswer = 0;
+  int32_t shopTimer = 0;
+};
+
+}  // namespace morvu
