@@ -1,0 +1,50 @@
+// Input scripts, which are also the replay format: one entry a line,
+// "N KEYS" holds KEYS for the next N pad samples. KEYS is "-" or names joined
+// by "+": down, left, right, up, b1..b10 (b9 Escape, b10 Space), esc (the
+// Escape key as the title screen tests it) and close (the window is closed).
+// "#" starts a comment.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace morvu {
+
+struct ScriptInput {
+  uint32_t pad = 0;    // bits of the pad sample
+  bool escKey = false;
+  bool close = false;
+  bool operator==(const ScriptInput&) const = default;
+};
+
+class InputScript {
+ public:
+  // Parses text; on a bad line returns false with "line N: ..." in *error.
+  bool parse(const std::string& text, std::string* error);
+  bool load(const std::string& path, std::string* error);
+
+  // What is held at pad sample `sample` (0-based); nothing after the end.
+  ScriptInput at(long sample) const;
+  long length() const { return total_; }
+
+  // Formats one entry in the script format.
+  static std::string format(long count, const ScriptInput& in);
+
+ private:
+  struct Entry { long start; long count; ScriptInput in; };
+  std::vector<Entry> entries_;
+  long total_ = 0;
+  mutable size_t cursor_ = 0;
+};
+
+// Collects what the player did and writes it in the script format.
+class InputRecorder {
+ public:
+  void add(const ScriptInput& in);
+  std::string text() const;
+
+ private:
+  std::vector<std::pair<long, ScriptInput>> runs_;
+};
+
+}  // namespace morvu

@@ -1,0 +1,130 @@
+#include "shell/assets.h"
+
+#include <string>
+
+#include "platform/platform.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+#include "shell/manifest.h"
+
+namespace morvu {
+namespace {
+
+template <size_t N>
+void loadCells(Platform& dx, const char* path, int count, int columns, int rows, int w, int h, std::array<int, N>& out) {
+  dx.LoadDivGraph(path, count, columns, rows, w, h, out.data());
+}
+
+}  // namespace
+
+void loadHeroineSheet(Platform& dx, ImageBank& bank, const char* path) {
+  loadCells(dx, path, 156, 12, 13, 128, 128, bank.heroine);
+}
+
+void loadImageBank(Platform& dx, ImageBank& bank) {
+  loadHeroineSheet(dx, bank, "acobmp\\acoallb.bmp");
+  loadCells(dx, "acobmp\\suball.bmp", 4, 2, 2, 128, 128, bank.shopkeeper);
+  loadCells(dx, "acobmp\\serifu.bmp", 4, 1, 4, 256, 64, bank.balloon);
+  bank.styleWindow = dx.LoadGraph("acobmp\\window.bmp");
+  bank.snow = dx.LoadGraph("acobmp\\snow.bmp");
+  loadCells(dx, "acobmp\\fire.bmp", 8, 1, 8, 32, 16, bank.fire);
+  loadCells(dx, "acobmp\\gass.bmp", 8, 4, 2, 32, 32, bank.gas);
+  for (int kind = 0; kind < kEnemyKinds; ++kind)
+    dx.LoadDivGraph(enemySheetPath(kind).c_str(), sheetCells(kind), 6, 3, 128, 128, bank.enemy[size_t(kind)].data());
+  loadCells(dx, "acobmp\\juujiall.bmp", 24, 6, 4, 64, 64, bank.cross);
+  loadCells(dx, "acobmp\\ball.bmp", 32, 8, 4, 64, 64, bank.orb);
+  bank.waterOverlay = dx.LoadGraph("bmp\\water.bmp");
+  loadCells(dx, "acobmp\\acomon.bmp", 43, 5, 9, 70, 53, bank.thumbnail);
+  loadCells(dx, "acobmp\\alffonts.bmp", 108, 13, 9, 32, 32, bank.letter);
+  loadCells(dx, "acobmp\\numfonts.bmp", 40, 10, 4, 32, 32, bank.digit);
+  loadCells(dx, "acobmp\\hiru.bmp", 2, 1, 2, 128, 32, bank.healPlate);
+  loadCells(dx, "acobmp\\bless.bmp", 2, 1, 2, 128, 32, bank.blessPlate);
+  loadCells(dx, "acobmp\\holy.bmp", 2, 1, 2, 128, 32, bank.holyPlate);
+  loadCells(dx, "acobmp\\blaster.bmp", 8, 4, 2, 64, 64, bank.blaster);
+  loadCells(dx, "acobmp\\water.bmp", 4, 2, 2, 128, 128, bank.waterSpell);
+  loadCells(dx, "acobmp\\torunedo.bmp", 4, 2, 2, 128, 128, bank.tornado);
+  loadCells(dx, "acobmp\\thund.bmp", 4, 4, 1, 64, 256, bank.thunder);
+  loadCells(dx, "acobmp\\warp.bmp", 6, 3, 2, 128, 128, bank.warp);
+  loadCells(dx, "acobmp\\yajirusi.bmp", 30, 10, 3, 48, 48, bank.cursor);
+  loadCells(dx, "acobmp\\yajirusimini.bmp", 30, 10, 3, 16, 16, bank.cursorMini);
+  bank.logo = dx.LoadGraph("acobmp\\acotitle.bmp");
+  bank.portrait = dx.LoadGraph("acobmp\\tatiaco.bmp");
+  bank.loading = dx.LoadGraph(kLoadingPicture);
+}
+
+namespace {
+
+const uint32_t kWhite = Platform::GetColor(255, 255, 255);
+const uint32_t kBlack = Platform::GetColor(0, 0, 0);
+const uint32_t kBarRed = Platform::GetColor(200, 0, 0);
+
+void drawLoadingPicture(Game& game) {
+  game.dx.DrawGraph(64, 90, game.img.loading, 1);
+  game.dx.DrawFormatString(100, 400, kBlack, "Now Loading...");
+}
+
+// Problems found while loading (missing content) are listed where the player sees them.
+void drawProblems(Game& game) {
+  const auto& problems = game.dx.problems();
+  if (problems.empty()) return;
+  game.dx.SetFontSize(16);
+  int y = 4;
+  for (size_t i = 0; i < problems.size() && i < 5; ++i, y += 18)
+    game.dx.DrawFormatString(4, y, kBarRed, "%s", problems[i].c_str());
+  if (problems.size() > 5)
+    game.dx.DrawFormatString(4, y, kBarRed, "... and %d more (morvu --check-content lists them)", int(problems.size() - 5));
+  game.dx.SetFontSize(24);
+}
+
+void progressScreen(Game& game, int right, bool flip) {
+  Platform& dx = game.dx;
+  dx.DrawBox(0, 0, 640, 480, kWhite, 1);
+  drawLoadingPicture(game);
+  dx.DrawBox(300, 400, 500, 424, kBlack, 1);
+  dx.DrawBox(300, 402, right, 422, kBarRed, 1);
+  drawProblems(game);
+  if (flip) dx.ScreenFlip();
+}
+
+void loadSounds(Game& game) {
+  Platform& dx = game.dx;
+  SoundBank& s = game.snd;
+  int* effects[13] = {&s.die, &s.item, &s.confirm, &s.select, &s.swing, &s.fistSwing, &s.hit,
+                      &s.cancel, &s.skill, &s.fire, &s.water, &s.tornado, &s.thunder};
+  for (size_t i = 0; i < kEffectFiles.size(); ++i) *effects[i] = dx.LoadSoundMem(kEffectFiles[i], 3, -1);
+  progressScreen(game, 320, true);
+  progressScreen(game, 340, true);
+  for (int t = 1; t <= 6; ++t) {
+    s.music[size_t(t)] = dx.LoadSoundMem(kMusicFiles[size_t(t - 1)], 3, -1);
+    progressScreen(game, 340 + 20 * t, true);
+  }
+  progressScreen(game, 480, true);
+  progressScreen(game, 500, false);  // shown by this frame's own flip
+}
+
+}  // namespace
+
+bool runLoadingScreen(Game& game) {
+  Platform& dx = game.dx;
+  game.screen = Screen::Loading;
+  dx.SetFontSize(24);
+  for (int k = 1;; ++k) {
+    if (!beginFrame(game, false)) return false;
+    dx.DrawBox(0, 0, 640, 480, kWhite, 1);
+    if (k < 128) dx.SetDrawBlendMode(1, 2 * k);
+    else if (k == 128) dx.SetDrawBlendMode(0, 0);
+    else dx.SetDrawBlendMode(1, 383 - 2 * k);
+    drawLoadingPicture(game);
+    if (k > 128) {
+      dx.DrawBox(300, 400, 500, 424, kBlack, 1);
+      dx.DrawBox(300, 402, 500, 422, kBarRed, 1);
+    }
+    dx.SetDrawBlendMode(0, 0);
+    if (k == 128) loadSounds(game);
+    drawProblems(game);
+    if (k == 256) return true;
+    dx.ScreenFlip();
+  }
+}
+
+}  // namespace morvu

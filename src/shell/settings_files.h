@@ -1,0 +1,20 @@
+// The small files of savedata\: the button configuration and the gallery flags.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace morvu {
+
+class Platform;
+struct ButtonMap;
+
+// Reads "savedata\config.dat" (three little-endian 32-bit button numbers).
+// A missing, short or out-of-range file keeps the numbers as they are (1, 2, 3 at start).
+void readConfig(Platform& dx, ButtonMap& buttons);
+bool writeConfig(Platform& dx, const ButtonMap& buttons);
+
+// "savedata\sys.dat": byte k is 1 once the defeat illustration of kind k has been seen.
+void readGalleryFlags(Platform& dx, std::array<uint8_t, 42>& flags);
+bool writeGalleryFlags(Platform& dx, const std::array<uint8_t, 42>& flags);
+
+}  // namespace morvu

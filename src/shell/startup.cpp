@@ -1,0 +1,178 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "play/play_loop.h"
+#include "shell/assets.h"
+#include "shell/content_check.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+#include "shell/settings_files.h"
+#include "shell/state_log.h"
+
+namespace morvu {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: morvu [options]\n"
+    "  --root DIR            game directory (bmp/, acobmp/, se/, data/, savedata/)\n"
+    "  --windowed | --fullscreen | --scale N   how the 640 x 480 screen is shown\n"
+    "  --headless            no window, no sound device; a virtual clock of 5 ms a frame\n"
+    "  --frames N            end after N pad samples, as if the window were closed\n"
+    "  --input FILE          play an input script instead of the keyboard and pad\n"
+    "  --record FILE         write what the player did as an input script\n"
+    "  --screenshot N:FILE   save the frame shown at pad sample N as PNG (repeatable)\n"
+    "  --state-log FILE      one tab-separated line of game state per pad sample\n"
+    "  --style N --difficulty N   fighting style (0-2) and difficulty (0-4) of a new game\n"
+    "  --stage N --entry CAMX,Y,SCREENX   start the new game in stage N at that entry\n"
+    "  --check-content       list missing or wrongly sized content files and exit\n";
+
+struct CommandLine {
+  PlatformOptions platform;
+  StartSettings start;
+  std::string stateLog;
+  bool checkContent = false;
+};
+
+std::string defaultRoot() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    auto game = exe.parent_path() / "game";
+    if (std::filesystem::is_directory(game, ec)) return game.string();
+  }
+  return ".";
+}
+
+bool parseLong(const char* text, long lo, long hi, long& out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!*text || *end || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+// Returns 0 to go on, otherwise the exit code (usage errors: 2).
+int parseCommandLine(int argc, char** argv, CommandLine& cl) {
+  cl.platform.root = defaultRoot();
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    auto bad = [&](const char* what) {
+      std::fprintf(stderr, "morvu: %s for %s\n%s", what, a.c_str(), kUsage);
+      return 2;
+    };
+    long n = 0;
+    if (a == "--help" || a == "-h") {
+      std::printf("%s", kUsage);
+      return 1;
+    } else if (a == "--headless") {
+      cl.platform.headless = true;
+    } else if (a == "--windowed") {
+      cl.platform.fullscreen = false;
+    } else if (a == "--fullscreen") {
+      cl.platform.fullscreen = true;
+    } else if (a == "--check-content") {
+      cl.checkContent = true;
+    } else if (a == "--root" || a == "--input" || a == "--record" || a == "--state-log") {
+      const char* v = value();
+      if (!v) return bad("a file or folder is needed");
+      if (a == "--root") cl.platform.root = v;
+      else if (a == "--input") cl.platform.inputScript = v;
+      else if (a == "--record") cl.platform.recordFile = v;
+      else cl.stateLog = v;
+    } else if (a == "--scale") {
+      const char* v = value();
+      if (!v || !parseLong(v, 1, 16, n)) return bad("a number from 1 to 16 is needed");
+      cl.platform.scale = int(n);
+    } else if (a == "--frames") {
+      const char* v = value();
+      if (!v || !parseLong(v, 0, 1L << 40, n)) return bad("a number of pad samples is needed");
+      cl.platform.maxSamples = n;
+    } else if (a == "--screenshot") {
+      const char* v = value();
+      const char* colon = v ? std::strchr(v, ':') : nullptr;
+      if (!colon || !parseLong(std::string(v, colon).c_str(), 0, 1L << 40, n) || !colon[1])
+        return bad("N:FILE is needed");
+      cl.platform.screenshots.push_back({n, colon + 1});
+    } else if (a == "--style" || a == "--difficulty" || a == "--stage") {
+      const char* v = value();
+      long hi = a == "--style" ? 2 : a == "--difficulty" ? 4 : 22;
+      long lo = a == "--stage" ? 1 : 0;
+      if (!v || !parseLong(v, lo, hi, n)) return bad("a number in range is needed");
+      if (a == "--style") cl.start.style = int(n);
+      else if (a == "--difficulty") cl.start.difficulty = int(n);
+      else cl.start.stage = int(n);
+    } else if (a == "--entry") {
+      const char* v = value();
+      float cam, y, sx;
+      char tail;
+      if (!v || std::sscanf(v, "%f,%f,%f%c", &cam, &y, &sx, &tail) != 3) return bad("CAMX,Y,SCREENX is needed");
+      cl.start.customEntry = true;
+      cl.start.entryCameraX = cam;
+      cl.start.entryY = y;
+      cl.start.entryScreenX = sx;
+    } else {
+      std::fprintf(stderr, "morvu: unknown option %s\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  CommandLine cl;
+  if (int code = parseCommandLine(argc, argv, cl)) return code == 1 ? 0 : code;
+
+  if (cl.checkContent) {
+    auto problems = checkContent(cl.platform.root);
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    std::printf("%s: %zu problem%s\n", cl.platform.root.c_str(), problems.size(), problems.size() == 1 ? "" : "s");
+    return problems.empty() ? 0 : 1;
+  }
+
+  Platform dx(cl.platform);
+  dx.SetMainWindowText("morvu");
+  dx.SetDoubleStartValidFlag(1);
+  dx.SetOutApplicationLogValidFlag(0);
+  if (dx.DxLib_Init() == -1) return -1;
+
+  // The whole game state, made once for the run.
+  auto game = std::make_unique<Game>(dx);
+  game->start = cl.start;
+  StateLog log;
+  if (!cl.stateLog.empty()) {
+    if (!log.open(cl.stateLog)) {
+      std::fprintf(stderr, "morvu: cannot write the state log %s\n", cl.stateLog.c_str());
+      return 2;
+    }
+    game->log = &log;
+  }
+
+  readConfig(dx, game->buttons);
+  game->buttons.deriveMasks();
+  loadImageBank(dx, game->img);
+  dx.SetDrawScreen(-2);
+  dx.SetWaitVSyncFlag(0);
+  runLoadingScreen(*game);
+  dx.ClearDrawScreen();
+  readGalleryFlags(dx, game->galleryFlags);
+  runPlayLoop(*game);
+
+  game->screen = Screen::Shutdown;
+  finishStateLog(*game);
+  dx.InitGraph(0);
+  dx.InitSoundMem(0);
+  dx.DxLib_End();
+  return 0;
+}
+
+}  // namespace morvu
