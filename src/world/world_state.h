@@ -40,6 +40,12 @@ constexpr int kStripSlots = 20;
 constexpr int kLayerOff = 42;    // a layer divisor that switches the layer off
 constexpr int kEndingStage = 100;
 
+constexpr std::array<int, kStripSlots> noPictures() {
+  std::array<int, kStripSlots> a{};
+  for (int& h : a) h = -1;
+  return a;
+}
+
 struct WorldState {
   int8_t stageId = 0;
   TileMap map;
@@ -52,8 +58,8 @@ struct WorldState {
   int32_t entryCameraX = 2096, entryY = 192, entryScreenX = 320;
 
   // Background layers.
-  std::array<int, 2> skyImage{-1, -1};
-  std::array<int, kStripSlots> stripImage{};
+  std::array<int, 2> skyImage{-1, -1};  // -1: no picture
+  std::array<int, kStripSlots> stripImage = noPictures();
   int32_t skyDivisor = kLayerOff, stripDivisor = kLayerOff;
   int32_t fadeInCounter = 0;  // 127 on every load; the display fades the stage in from it
   // Snow drift; starts far from zero so the remainders stay of one sign.

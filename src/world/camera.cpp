@@ -1,0 +1,100 @@
+#include "world/camera.h"
+
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "world/tile_map.h"
+
+namespace morvu {
+
+namespace {
+
+constexpr float kScreenCentre = 320;
+constexpr int kScreenWidth = 640, kScreenHeight = 480;
+constexpr int kLayerSlots = 20;
+
+// Snow drift per frame, in pixels.
+constexpr float kSnowStepX = -0.2f, kSnowStepY = 1.1f;
+
+// Draws one layer whose 640-pixel pictures follow each other from stage x 0
+// at scroll value s; `picture(j)` is the picture of slot j or -1.
+template <class Picture>
+void drawLayer(Game& game, float s, int transparent, Picture picture) {
+  for (int j = 0; j < kLayerSlots; ++j) {
+    if (!(float(j * kScreenWidth) <= s && s <= float((j + 1) * kScreenWidth))) continue;
+    game.dx.DrawGraph(int(float(j * kScreenWidth) - s), 0, picture(j), transparent);
+    game.dx.DrawGraph(int(float((j + 1) * kScreenWidth) - s), 0, picture(j + 1), transparent);
+  }
+}
+
+void drawSnowTiling(Game& game, float fx, float fy) {
+  int a = int(game.world.snowOffsetX * fx - game.world.cameraX) % kScreenWidth;
+  int b = int(game.world.snowOffsetY * fy) % kScreenHeight;
+  int h = game.img.snow;
+  game.dx.DrawGraph(a, b, h, 0);
+  game.dx.DrawGraph(a - kScreenWidth, b, h, 0);
+  game.dx.DrawGraph(a, b - kScreenHeight, h, 0);
+  game.dx.DrawGraph(a - kScreenWidth, b - kScreenHeight, h, 0);
+}
+
+enum class Overlay { None, Water, Snow, DoubleSnow, HeavySnow };
+
+Overlay overlayOf(int stageId) {
+  switch (stageId) {
+    case 41: case 42: case 43: case 44: case 45: case 47: case 53: return Overlay::Water;
+    case 54: case 55: case 65: return Overlay::Snow;
+    case 57: case 58: return Overlay::DoubleSnow;
+    default: return stageId >= 59 && stageId <= 64 ? Overlay::HeavySnow : Overlay::None;
+  }
+}
+
+}  // namespace
+
+uint8_t chooseHeroineCameraCode(Game& game) {
+  const WorldState& w = game.world;
+  Heroine& h = game.heroine;
+  const float cam = w.cameraX;
+  if (cam > float(w.cameraMinX) && cam < float(w.cameraMaxX)) {
+    h.atScrollEdge = 0;
+    return CodeHeroine;
+  }
+  const bool leftEnd = cam <= float(w.cameraMinX);
+  // The view takes over again once she walks back past the centre.
+  const bool backToCentre = leftEnd ? (h.x >= kScreenCentre && h.vx >= 0) : (h.x <= kScreenCentre && h.vx <= 0);
+  if (backToCentre) {
+    h.x = kScreenCentre;
+    h.atScrollEdge = 0;
+    return CodeHeroine;
+  }
+  h.atScrollEdge = 1;
+  return leftEnd ? CodeHeroineLeftEnd : CodeHeroineRightEnd;
+}
+
+void drawBackgroundLayers(Game& game) {
+  const WorldState& w = game.world;
+  if (w.skyDivisor != kLayerOff && w.skyDivisor != 0)
+    drawLayer(game, w.cameraX / float(w.skyDivisor), 0, [&](int j) { return w.skyImage[size_t(j % 2)]; });
+  if (w.stripDivisor != kLayerOff && w.stripDivisor != 0)
+    drawLayer(game, w.cameraX / float(w.stripDivisor), 1,
+              [&](int j) { return j < kStripSlots ? w.stripImage[size_t(j)] : -1; });
+  game.dx.SetDrawBlendMode(0, 0);
+}
+
+void drawStageOverlays(Game& game) {
+  WorldState& w = game.world;
+  Overlay o = overlayOf(w.stageId);
+  if (o == Overlay::None) return;
+  if (o == Overlay::Water) {
+    game.dx.SetDrawBlendMode(1, 128);
+    game.dx.DrawGraph(0, 0, game.img.waterOverlay, 1);
+    game.dx.SetDrawBlendMode(0, 0);
+    return;
+  }
+  w.snowOffsetX += kSnowStepX;
+  w.snowOffsetY += kSnowStepY;
+  game.dx.SetDrawBlendMode(2, o == Overlay::HeavySnow ? 155 : 77);
+  drawSnowTiling(game, 1.0f, 1.0f);
+  if (o != Overlay::Snow) drawSnowTiling(game, 1.7f, 1.3f);
+  game.dx.SetDrawBlendMode(0, 0);
+}
+
+}  // namespace morvu
