@@ -1,0 +1,30 @@
+// Moving the heroine each play frame: walking, crouching, the variable jump,
+// steering in the air, ladders, the camera mode, and the fall into a pit.
+#pragma once
+#include <cstdint>
+
+#include "play/heroine.h"
+
+namespace morvu {
+
+struct Game;
+
+constexpr float kJumpLaunch = -2.95f;  // px/frame
+constexpr float kGravity = 0.036f;     // px/frame per frame
+constexpr float kFallCap = 3.0f;       // px/frame
+constexpr float kScreenCentreX = 320;  // her screen x while the view scrolls
+constexpr float kPitLine = 544;        // y below which she has left the stage
+constexpr float kWaterLine = 288;      // y below which water stages slow her
+
+// True when no skill is in its casting window: actions need it.
+bool skillsReleased(const Heroine& h);
+// Stages whose lower part is under water.
+bool isWaterStage(int stageId);
+
+// One frame of movement with the action starts (menu closed).
+void updateHeroine(Game& game);
+// The fall into a pit: the penalty and the reload of the current stage at
+// the entry it was entered by. True when she fell (the frame ends).
+bool checkPit(Game& game);
+
+}  // namespace morvu

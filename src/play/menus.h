@@ -1,0 +1,29 @@
+// The menus the play loop runs over the frame: the pause menu, the status
+// screen (with the equipment panel it shares with the shop) and the shop.
+#pragma once
+#include <cstdint>
+
+#include "play/stats.h"
+
+namespace morvu {
+
+struct Game;
+
+// The pause request of the frame (button 9 on the ground, free to act).
+void requestPause(Game& game);
+void runPauseMenu(Game& game);
+
+// The status screen; opened by a level-up (flourish, refill on leaving) or
+// from the pause menu (neither).
+void runStatusScreen(Game& game);
+// The figures the status screen previews for raising the statistic of `row`
+// by one; nullopt-like: returns false for the EXIT row.
+bool statusPreview(const Heroine& h, int row, Figures& preview);
+
+// The lower panel: worn items and ATK, DEF, MATK, CRT with an optional preview.
+void drawEquipmentPanel(Game& game, const Figures& now, const Figures* preview);
+
+// The shop window (menuState 3).
+void runShopWindow(Game& game);
+
+}  // namespace morvu

@@ -1,0 +1,86 @@
+#include <cmath>
+
+#include "platform/platform.h"
+#include "play/glyphs.h"
+#include "play/heroine_move.h"
+#include "play/menus.h"
+#include "shell/game.h"
+#include "world/music.h"
+#include "world/stage.h"
+
+namespace morvu {
+namespace {
+
+enum PauseRow : int { RowReturn = 0, RowStatus, RowBackToTown, RowExitGame, kPauseRows };
+constexpr const char* kPauseLabels[kPauseRows] = {"RETURN", "STATUS", "BACK TO TOWN", "EXIT"};
+
+void drawPauseMenu(Game& g) {
+  const PlayState& p = g.play;
+  g.dx.SetDrawBlendMode(1, 64);
+  g.dx.DrawBox(0, 0, 640, 480, Platform::GetColor(0, 0, 0), 1);
+  g.dx.SetDrawBlendMode(0, 0);
+  g.dx.DrawGraph(220, p.menuCursor * 64 + 152, g.img.cursor[size_t(p.pauseTimer / 5 % 30)], 1);
+  for (int row = 0; row < kPauseRows; ++row) {
+    int y = 160 + 64 * row;
+    if (row == p.menuCursor) y += int(std::sin(p.pauseTimer / 20.0) * 15);
+    drawWord(g, kPauseLabels[row], 272, y);
+  }
+}
+
+void confirmPauseRow(Game& g) {
+  PlayState& p = g.play;
+  g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
+  switch (p.menuCursor) {
+    case RowReturn:
+      p.menuState = MenuState::None;
+      break;
+    case RowStatus:
+      p.statusTimer = kStatusWithoutFlourish;
+      p.menuState = MenuState::Status;
+      break;
+    case RowBackToTown:
+      setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
+      g.pad.pressed = 0;
+      p.menuState = MenuState::None;
+      loadStage(g, kFirstStage);
+      break;
+    case RowExitGame:
+      stopAllMusic(g);
+      p.menuCursor = 0;
+      p.leaveGame = 1;
+      break;
+  }
+}
+
+}  // namespace
+
+void requestPause(Game& g) {
+  const Heroine& h = g.heroine;
+  if ((g.pad.pressed & pad::kEscape) && h.airState == 0 && g.play.menuState == MenuState::None && !h.attacking &&
+      skillsReleased(h)) {
+    g.play.menuState = MenuState::Pause;
+    g.dx.PlaySoundMem(g.snd.cancel, 1, 1);
+  }
+}
+
+void runPauseMenu(Game& g) {
+  PlayState& p = g.play;
+  p.pauseTimer += 1;
+  drawPauseMenu(g);
+  uint32_t pressed = g.pad.pressed;
+  if (pressed & g.buttons.confirm()) {
+    confirmPauseRow(g);
+    g.pad.pressed = 0;
+    return;
+  }
+  if (pressed & pad::kUp) {
+    p.menuCursor = p.menuCursor == 0 ? kPauseRows - 1 : p.menuCursor - 1;
+    g.dx.PlaySoundMem(g.snd.select, 1, 1);
+  }
+  if (pressed & pad::kDown) {
+    p.menuCursor = p.menuCursor == kPauseRows - 1 ? 0 : p.menuCursor + 1;
+    g.dx.PlaySoundMem(g.snd.select, 1, 1);
+  }
+}
+
+}  // namespace morvu
