@@ -1,0 +1,315 @@
+// Creatures that keep low to the ground: blobs, the larva, insects, the rolling
+// shell and the snakes.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "enemy_art_plans.h"
+
+namespace gen::art {
+
+void drawBlob(Painter& p, const Look& k, int cell) {
+  Ramp gel = ramp(k.main), core = ramp(k.second), hi = ramp(k.accent);
+  Strike st = strikeOf(cell);
+  float ph = walkPhase(cell) * 2;
+  bool mud = k.variant == 1, angry = k.grade > 0;
+
+  // Squash and stretch: wide and low as it gathers, tall and narrow as it springs.
+  float squash = st.active ? (st.pull * 0.7f - st.thrust * 0.5f) : std::sin(ph) * 0.5f;
+  float rx = 22 * (1 + squash * 0.22f), ry = 17 * (1 - squash * 0.24f);
+  float ox = st.active ? (st.pull * 4 - st.thrust * 10) : std::cos(ph) * 1.5f;
+  float topX = ox - (st.active ? st.thrust * 6 : 0);  // the top leads in a lunge
+
+  p.ellipse(ox, -ry * 0.35f, rx * 1.08f, ry * 0.38f, gel.shade);  // flat spreading foot
+  p.shaded(topX * 0.5f + ox * 0.5f, -ry, rx, ry, gel, !mud);
+  if (angry) {
+    // A darker nucleus shows through the jelly.
+    p.circle(ox + 6, -ry * 0.9f, 5.5f, core.shade);
+    p.circle(ox + 5, -ry * 1.0f, 3.5f, core.base);
+  }
+  if (mud) {
+    // Pebbles and twigs stuck in the mud.
+    Rng rng(2277);
+    for (int i = 0; i < 7; ++i) {
+      float a = rng.between(0.2f, 2.9f), r = rng.between(0.4f, 0.85f);
+      float x = ox - std::cos(a) * rx * r, y = -ry - std::sin(a) * ry * r * 0.9f + ry * 0.3f;
+      p.circle(x, y, rng.between(1.2f, 2.2f), i % 3 ? core.shade : hi.base);
+    }
+    p.line({ox + 4, -ry * 1.8f}, {ox + 9, -ry * 2.2f}, hi.shade);
+  }
+  // Drips down the sides.
+  for (int i = 0; i < 3; ++i) {
+    float x = ox - rx * 0.6f + i * rx * 0.6f;
+    p.ellipse(x, -ry * 0.3f, 2.2f, 3 + (i + cell) % 3, gel.base);
+  }
+  p.layer();
+
+  // Face towards the front.
+  float fx = topX - rx * 0.45f, fy = -ry * 1.15f;
+  float gape = st.active ? st.thrust * 6 : 0;
+  if (angry) {
+    p.eye(fx - 3, fy, 2.6f, k.eye, true);
+    p.eye(fx + 5, fy, 2.6f, k.eye, true);
+    p.line({fx - 6, fy - 4}, {fx - 1, fy - 2}, gel.deep);
+    p.line({fx + 2, fy - 2}, {fx + 8, fy - 4}, gel.deep);
+  } else {
+    float lid = mud ? 1.2f : 0;  // the mud blob looks half asleep
+    p.ellipse(fx - 3, fy, 2.2f, 3, kInk);
+    p.ellipse(fx + 5, fy, 2.2f, 3, kInk);
+    if (lid > 0) {
+      p.box(fx - 5.5f, fy - 3, 5, 2.5f, gel.base);
+      p.box(fx + 2.5f, fy - 3, 5, 2.5f, gel.base);
+    } else {
+      p.dot(fx - 4, fy - 2, rgb(255, 255, 255));
+      p.dot(fx + 4, fy - 2, rgb(255, 255, 255));
+    }
+  }
+  Pt m{fx + 1, fy + 6};
+  if (gape > 1 || angry) {
+    float h = std::max(gape, angry ? 2.5f : 0.0f);
+    p.ellipse(m.x, m.y + h * 0.3f, 4 + h * 0.4f, h * 0.6f + 1, rgb(90, 20, 40));
+    if (angry)
+      for (int t = 0; t < 3; ++t)
+        p.poly({{m.x - 3 + t * 2.5f, m.y - 0.5f}, {m.x - 1.5f + t * 2.5f, m.y - 0.5f}, {m.x - 2.2f + t * 2.5f, m.y + 2}},
+               rgb(250, 248, 230));
+  } else {
+    p.line({m.x - 2, m.y}, {m.x + 2, m.y}, gel.deep);
+  }
+  p.layer(false);
+}
+
+void drawLarva(Painter& p, const Look& k, int cell) {
+  Ramp body = ramp(k.main), spot = ramp(k.second), jaw = ramp(k.accent);
+  Strike st = strikeOf(cell);
+  float ph = walkPhase(cell);
+
+  // An inchworm wave runs from tail to head; the head rears and snaps in the strike.
+  constexpr int kSegs = 6;
+  float rear = st.active ? st.pull : 0, snap = st.active ? st.thrust : 0;
+  std::vector<Pt> seg;
+  for (int i = 0; i < kSegs; ++i) {
+    float t = float(i) / (kSegs - 1);  // 0 tail .. 1 head
+    float r = 7 + std::sin(t * kPi) * 3;
+    float x = 26 - t * 46 - snap * t * t * 10 + rear * t * t * 4;
+    float hump = st.active ? 0 : std::max(0.0f, std::sin(ph - t * 4)) * 5;
+    float y = -r - hump - (rear * 14 + snap * 4) * t * t * t;
+    seg.push_back({x, y});
+  }
+  for (int i = 0; i < kSegs; ++i) {
+    float t = float(i) / (kSegs - 1);
+    float r = 7 + std::sin(t * kPi) * 3;
+    p.shaded(seg[size_t(i)].x, seg[size_t(i)].y, r, r * 0.95f, body);
+    p.circle(seg[size_t(i)].x + 1, seg[size_t(i)].y - r * 0.35f, 1.8f, spot.base);
+    // Stubby legs under each segment.
+    if (i > 0 && i < kSegs - 1) {
+      float lift = st.active ? 0 : std::max(0.0f, std::sin(ph - t * 4)) * 2;
+      p.box(seg[size_t(i)].x - 1, seg[size_t(i)].y + r - 2, 2, std::max(1.0f, -seg[size_t(i)].y - r + 2 - lift), body.shade);
+    }
+    if (i < kSegs - 1) p.layer();
+  }
+  // Head: mandibles that open wide in the snap.
+  Pt h = seg.back();
+  float open = 2 + snap * 5 + rear * 2;
+  p.limb({h.x - 5, h.y + 2}, {h.x - 12, h.y + 2 - open}, 1.8f, 1, jaw.base);
+  p.limb({h.x - 5, h.y + 4}, {h.x - 12, h.y + 4 + open * 0.6f}, 1.8f, 1, jaw.shade);
+  p.circle(h.x - 4, h.y - 3, 1.6f, kInk);
+  p.dot(h.x - 5, h.y - 4, rgb(255, 255, 255));
+  p.line({h.x - 1, h.y - 9}, {h.x - 4, h.y - 14}, body.deep);  // feelers
+  p.line({h.x + 2, h.y - 9}, {h.x + 1, h.y - 15}, body.deep);
+  p.layer();
+}
+
+void drawInsect(Painter& p, const Look& k, int cell) {
+  Ramp shell = ramp(k.main), under = ramp(k.second), pale = ramp(k.accent);
+  Strike st = strikeOf(cell);
+  float ph = walkPhase(cell) * 2;
+  bool beetle = k.grade >= 2, giant = k.grade == 1;
+
+  float rear = st.active ? st.pull : 0, snap = st.active ? st.thrust : 0;
+  float ox = rear * 4 - snap * 8;
+  float tilt = rear * 6 - snap * 2;  // front raised by this much
+  float bodyY = beetle ? -16 : -11;
+
+  // Tripod gait: legs 0 and 2 of one side move with leg 1 of the other.
+  auto legs = [&](bool nearSide, Colour c) {
+    for (int i = 0; i < 3; ++i) {
+      float hx = -8 + i * 9 + ox, hy = bodyY + 3 - tilt * (1 - i * 0.4f) * 0.5f;
+      float phase = ph + ((i % 2) == (nearSide ? 0 : 1) ? 0 : kPi);
+      float swing = st.active ? 0 : std::sin(phase) * 4;
+      float up = st.active ? 0 : std::max(0.0f, std::cos(phase)) * 2;
+      float spread = (i - 1) * 9.0f + (nearSide ? -2 : 2);
+      Pt foot{hx + spread - swing, -up};
+      Pt knee{hx + spread * 0.5f - swing * 0.5f, bodyY - 4 - tilt * 0.3f};
+      p.limb({hx, hy}, knee, 1.6f, 1.4f, c);
+      p.limb(knee, foot, 1.4f, 1, c);
+      if (giant) p.dot(knee.x + (spread > 0 ? 1 : -1), knee.y - 1, pale.light);  // leg spines
+    }
+  };
+  legs(false, shell.deep);
+  p.layer();
+
+  float len = beetle ? 26 : 24, h = beetle ? 16 : 10;
+  // Body shell, with the head low in front.
+  p.shaded(6 + ox, bodyY - h * 0.2f - tilt * 0.2f, len, h, shell, true);
+  p.ellipse(6 + ox, bodyY + h * 0.55f, len * 0.9f, 2.5f, under.base);
+  if (beetle) {
+    // Wing-case seam and a sheen of lighter spots.
+    p.line({-2 + ox, bodyY - h * 1.15f - tilt * 0.3f}, {22 + ox, bodyY - h * 0.4f}, shell.deep);
+    p.circle(-2 + ox, bodyY - h * 0.5f, 2, pale.light);
+  } else {
+    // Segment lines across the roach's back and a pale band behind the head.
+    for (int i = 0; i < 4; ++i) p.line({4 + ox + i * 6, bodyY - h + 1}, {6 + ox + i * 6, bodyY + h * 0.5f}, shell.shade);
+    p.ellipse(-14 + ox, bodyY - h * 0.5f - tilt * 0.4f, 5, 4, pale.base);
+  }
+  Pt head{(beetle ? -20 : -19) + ox, bodyY - tilt};
+  p.shaded(head.x, head.y, beetle ? 8 : 6, beetle ? 7 : 5, under);
+  p.eye(head.x - 2, head.y - 1, 1.6f, k.eye, giant || beetle);
+  // Mandibles open in the wind-up and close on the blow.
+  float open = 1 + rear * 3 + (snap > 0.9f ? -1 : 0);
+  p.limb({head.x - 3, head.y + 2}, {head.x - 8, head.y + 1 - open}, 1.4f, 0.8f, under.shade);
+  p.limb({head.x - 3, head.y + 3}, {head.x - 8, head.y + 5 + open * 0.5f}, 1.4f, 0.8f, under.shade);
+  if (beetle) {
+    // The horn: a curved spear, thrust up in the strike.
+    float up = rear * 6 - snap * 4;
+    Pt mid{head.x - 12, head.y - 10 - up}, tip{head.x - 16, head.y - 22 - up * 1.5f};
+    p.limb({head.x - 4, head.y - 3}, mid, 3, 2.2f, shell.base);
+    p.limb(mid, tip, 2.2f, 0.8f, shell.light);
+    p.limb({head.x + 2, head.y - 5}, {head.x, head.y - 11}, 1.8f, 0.8f, shell.shade);
+  } else {
+    // Long whipping antennae.
+    float w = st.active ? rear * 4 : std::sin(ph * 0.5f) * 3;
+    p.line({head.x - 2, head.y - 4}, {head.x - 14, head.y - 18 + w}, under.deep);
+    p.line({head.x - 14, head.y - 18 + w}, {head.x - 22, head.y - 16 + w * 1.5f}, under.deep);
+    p.line({head.x, head.y - 4}, {head.x - 8, head.y - 20 - w}, under.deep);
+    p.line({head.x - 8, head.y - 20 - w}, {head.x - 12, head.y - 24 - w}, under.deep);
+    // Tail feelers.
+    p.line({28 + ox, bodyY}, {34 + ox, bodyY - 3}, under.deep);
+  }
+  p.layer();
+  legs(true, shell.shade);
+  p.layer();
+}
+
+void drawShell(Painter& p, const Look& k, int cell) {
+  Ramp shell = ramp(k.main), soft = ramp(k.second), spike = ramp(k.accent);
+  Strike st = strikeOf(cell);
+  float ph = walkPhase(cell);
+
+  // The shell rolls forward: its spiral and spikes turn a tenth of a turn per cell.
+  float spin = st.active ? -(cell - 10) * 2 * kPi / 7 : -ph;
+  float charge = st.active ? st.pull : 0, slam = st.active ? st.thrust : 0;
+  float r = 19;
+  Pt c{4 - slam * 10 + charge * 3, -r - 1 - slam * 3};
+
+  // Soft body peeking out in front and a trailing foot.
+  p.ellipse(c.x - 4, -3, 20, 3.5f, soft.shade);
+  p.shaded(c.x - 18, -9 - slam * 2, 8, 7, soft);
+  p.limb({c.x - 22, -14 - slam * 2}, {c.x - 26, -22 - slam * 2 + charge * 3}, 1.2f, 0.8f, soft.base);
+  p.limb({c.x - 19, -15 - slam * 2}, {c.x - 19, -24 - slam * 2 + charge * 3}, 1.2f, 0.8f, soft.base);
+  p.eye(c.x - 26, -23 - slam * 2 + charge * 3, 2, k.eye, true);
+  p.eye(c.x - 19, -25 - slam * 2 + charge * 3, 2, k.eye, true);
+  p.layer();
+
+  // Spikes around the rim, turning with the shell; they stand out longer in the charge.
+  int n = 8;
+  for (int i = 0; i < n; ++i) {
+    float a = spin + i * 2 * kPi / n;
+    float len = 6 + charge * 3 + slam * 4;
+    Pt base1{c.x + std::cos(a - 0.2f) * r * 0.9f, c.y + std::sin(a - 0.2f) * r * 0.9f};
+    Pt base2{c.x + std::cos(a + 0.2f) * r * 0.9f, c.y + std::sin(a + 0.2f) * r * 0.9f};
+    Pt tip{c.x + std::cos(a) * (r + len), c.y + std::sin(a) * (r + len)};
+    if (tip.y > -1) continue;  // never into the ground
+    p.poly({base1, base2, tip}, spike.base);
+  }
+  p.layer();
+  p.shaded(c.x, c.y, r, r, shell);
+  // Spiral groove, drawn as a chain of dots that winds inwards.
+  for (int i = 0; i < 60; ++i) {
+    float t = i / 60.0f;
+    float a = spin + t * 4.2f * kPi, rr = r * (0.85f - t * 0.75f);
+    p.dot(c.x + std::cos(a) * rr, c.y + std::sin(a) * rr, shell.deep);
+  }
+  p.circle(c.x - r * 0.4f, c.y - r * 0.45f, 2.5f, shell.shine);
+  p.layer();
+}
+
+void drawSnake(Painter& p, const Look& k, int cell) {
+  Ramp scale = ramp(k.main), belly = ramp(k.second), mark = ramp(k.accent);
+  Strike st = strikeOf(cell);
+  float ph = walkPhase(cell);
+  int grade = k.grade;
+
+  float coil = st.active ? st.pull : 0, lunge = st.active ? st.thrust : 0;
+  // Spine from the tail (t = 0) to the neck: low waves along the ground, then the
+  // neck rises in an S; drawing back compresses it, the lunge throws it forward.
+  auto spine = [&](float t) -> Pt {
+    float x = 30 - t * 44 + coil * t * 6 - lunge * t * t * 22;
+    float wave = st.active ? std::sin(t * 9) * 2 * (1 - t) : std::sin(t * 9 - ph) * 2.5f * (1 - t * 0.5f);
+    float neck = std::max(0.0f, (t - 0.62f) / 0.38f);
+    float rise = neck * neck * (22 + coil * 8 - lunge * 6);
+    return {x, -4 - wave - rise};
+  };
+  auto radius = [&](float t) { return (2 + 4.5f * std::sin(std::min(1.0f, t * 1.15f + 0.12f) * kPi * 0.92f)) * (grade >= 2 ? 1.15f : 1.0f); };
+
+  constexpr int kSteps = 40;
+  for (int i = 0; i <= kSteps; ++i) {
+    float t = float(i) / kSteps;
+    Pt a = spine(t);
+    float r = radius(t);
+    bool band = (int(t * 12) % 2) == 0;
+    p.circle(a.x, a.y, r, band || grade == 0 ? scale.base : scale.shade);
+    p.circle(a.x - r * 0.2f, a.y - r * 0.4f, r * 0.45f, scale.light);
+    p.ellipse(a.x, a.y + r * 0.55f, r * 0.7f, r * 0.4f, belly.base);
+  }
+  // Back pattern: diamonds for the viper and serpent, stripes for the snake.
+  for (int i = 1; i < 10; ++i) {
+    float t = i / 10.5f;
+    Pt a = spine(t);
+    float r = radius(t);
+    if (grade == 0) {
+      p.box(a.x - 0.5f, a.y - r * 0.9f, 1.5f, r * 0.9f, mark.base);
+    } else {
+      p.poly({{a.x - r * 0.6f, a.y - r * 0.4f}, {a.x, a.y - r * 0.95f}, {a.x + r * 0.6f, a.y - r * 0.4f}, {a.x, a.y}},
+             mark.base);
+      p.dot(a.x, a.y - r * 0.5f, mark.light);
+    }
+  }
+  p.layer();
+
+  Pt neck = spine(1.0f);
+  Pt head{neck.x - 6 - lunge * 4, neck.y - 2 + lunge * 3};
+  if (grade >= 2) {
+    // Serpent's hood flares wide behind the head.
+    float flare = 1 + coil * 0.4f;
+    p.ellipse(neck.x + 2, neck.y + 2, 8 * flare, 11 * flare, scale.shade);
+    p.ellipse(neck.x + 1, neck.y + 2, 6 * flare, 9 * flare, mark.shade);
+    p.ellipse(neck.x + 1, neck.y + 2, 3 * flare, 5 * flare, mark.base);
+    p.layer();
+  }
+  // Head: a blunt wedge, the jaw dropping open in the lunge with fangs out.
+  float gape = lunge * 8 + coil * 1.5f;
+  p.poly({{head.x + 5, head.y + 2}, {head.x - 9, head.y + 2 + gape * 0.4f}, {head.x - 8, head.y + 5 + gape}, {head.x + 6, head.y + 6}},
+         belly.shade);
+  if (gape > 2) {
+    p.poly({{head.x + 4, head.y + 2}, {head.x - 9, head.y + 1}, {head.x - 8, head.y + 2 + gape}}, rgb(150, 40, 70));
+    p.poly({{head.x - 8, head.y + 1}, {head.x - 6, head.y + 1}, {head.x - 7, head.y + 4}}, rgb(250, 250, 240));
+    p.poly({{head.x - 4, head.y + 1}, {head.x - 2.5f, head.y + 1}, {head.x - 3.2f, head.y + 3}}, rgb(250, 250, 240));
+    // Forked tongue flicking out.
+    p.line({head.x - 8, head.y + 3}, {head.x - 14, head.y + 4}, rgb(220, 50, 80));
+    p.line({head.x - 14, head.y + 4}, {head.x - 16, head.y + 2}, rgb(220, 50, 80));
+    p.line({head.x - 14, head.y + 4}, {head.x - 16, head.y + 6}, rgb(220, 50, 80));
+  }
+  float hw = grade >= 1 ? 8.5f : 7.5f;
+  p.poly({{head.x + 6, head.y - 4}, {head.x - hw, head.y - 2}, {head.x - hw - 1, head.y + 2}, {head.x + 6, head.y + 3}},
+         scale.base);
+  p.ellipse(head.x + 2, head.y - 1, 6, 4.5f, scale.base);
+  p.ellipse(head.x - 1, head.y - 3, 4, 1.5f, scale.light);
+  p.eye(head.x - 2, head.y - 2, 1.7f, k.eye, true);
+  if (grade >= 1) {
+    // Brow horns over the eyes.
+    p.poly({{head.x - 1, head.y - 4}, {head.x + 3, head.y - 4}, {head.x + 4, head.y - 9 - grade}}, mark.light);
+  }
+  p.layer();
+}
+
+}  // namespace gen::art

@@ -1,0 +1,333 @@
+// Things that grow: mushrooms, walking trees, mandrakes and the polyps. The
+// rooted kinds' strike cells show only what bursts out of the ground, because
+// the game draws them under the heroine while the body stays in place.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "enemy_art_plans.h"
+
+namespace gen::art {
+namespace {
+
+// Upper half of an ellipse, for caps and domes.
+void dome(Painter& p, float cx, float cy, float rx, float ry, Colour c) {
+  std::vector<Pt> pts;
+  for (int i = 0; i <= 24; ++i) {
+    float a = kPi * i / 24;
+    pts.push_back({cx + std::cos(a) * rx, cy - std::sin(a) * ry});
+  }
+  p.poly(pts, c);
+}
+
+// A pointed tendril from the ground: a tapering curve of circles with a hooked tip.
+void tendril(Painter& p, Pt root, float height, float lean, float width, const Ramp& r, bool thorns) {
+  constexpr int kSteps = 18;
+  Pt prev = root;
+  for (int i = 1; i <= kSteps; ++i) {
+    float t = float(i) / kSteps;
+    Pt q{root.x + lean * t * t + std::sin(t * 5) * width * 0.4f, root.y - height * t};
+    float w = width * (1 - t * 0.85f);
+    p.limb(prev, q, w, w * 0.95f, i % 3 == 0 ? r.shade : r.base);
+    if (thorns && i % 4 == 2) p.poly({{q.x - w, q.y}, {q.x - w - 3, q.y - 2}, {q.x - w + 0.5f, q.y - 2}}, r.light);
+    prev = q;
+  }
+}
+
+}  // namespace
+
+void drawMushroom(Painter& p, const Look& k, int cell) {
+  Ramp cap = ramp(k.main), stem = ramp(k.second), spot = ramp(k.accent);
+  Strike st = strikeOf(cell);
+  float ph = walkPhase(cell) * 2;
+  bool poison = k.grade > 0;
+
+  // Waddle: the body rocks from foot to foot; the strike squeezes the cap down, then puffs.
+  float rock = st.active ? 0 : std::sin(ph) * 2;
+  float squeeze = st.active ? st.pull : 0, puff = st.active ? st.thrust : 0;
+  float stemTop = -30 + squeeze * 8 - puff * 4;
+  float lean = rock * 0.5f - puff * 2;
+
+  // Feet.
+  for (int i = 0; i < 2; ++i) {
+    float phase = ph + i * kPi;
+    float fx = (i ? 6 : -6) + (st.active ? 0 : std::sin(phase) * 3);
+    float up = st.active ? 0 : std::max(0.0f, std::cos(phase)) * 2.5f;
+    p.ellipse(fx - 1, -2.5f - up, 5, 3, i ? stem.shade : stem.base);
+  }
+  p.layer();
+  // Stem body with a face.
+  p.shaded(lean, (stemTop - 2) * 0.5f, 12 + squeeze * 2, (-stemTop + 2) * 0.5f + 1, stem);
+  float fy = stemTop + 12;
+  if (poison) {
+    p.eye(lean - 6, fy, 2.2f, k.eye, true);
+    p.eye(lean + 1, fy, 2.2f, k.eye, true);
+    p.line({lean - 9, fy - 4}, {lean - 4, fy - 2}, stem.deep);
+    p.line({lean - 1, fy - 2}, {lean + 4, fy - 4}, stem.deep);
+  } else {
+    p.ellipse(lean - 6, fy, 1.5f, 2.5f, kInk);
+    p.ellipse(lean + 1, fy, 1.5f, 2.5f, kInk);
+    p.dot(lean - 7, fy - 2, rgb(255, 255, 255));
+    p.dot(lean, fy - 2, rgb(255, 255, 255));
+    p.dot(lean - 10, fy + 3, rgb(240, 140, 130));  // blush
+  }
+  float open = 1 + puff * 4;
+  p.ellipse(lean - 3, fy + 6, 2 + puff, open * 0.6f, rgb(110, 30, 40));
+  // Stubby arms.
+  float wave = st.active ? -squeeze * 4 + puff * 6 : -rock;
+  p.limb({lean - 10, stemTop + 16}, {lean - 16, stemTop + 20 - wave}, 2.2f, 2, stem.base);
+  p.layer();
+
+  // Cap: a dome over gills, squashed while gathering, flared as the spores burst out.
+  float crx = 25 + squeeze * 4 - puff * 2, cry = 18 - squeeze * 5 + puff * 3;
+  float cy = stemTop + 2;
+  p.ellipse(lean, cy, crx * 0.86f, 4, stem.shade);  // gills
+  dome(p, lean, cy, crx, cry, cap.shade);
+  dome(p, lean - 1.5f, cy - 1.5f, crx * 0.9f, cry * 0.88f, cap.base);
+  p.ellipse(lean - crx * 0.35f, cy - cry * 0.62f, crx * 0.34f, cry * 0.22f, cap.light);
+  p.box(lean - crx, cy - 1, crx * 2, 1.5f, cap.deep);
+  Rng rng(poison ? 5150 : 5151);
+  for (int i = 0; i < 6; ++i) {
+    float a = rng.between(0.35f, 2.8f), r = rng.between(0.35f, 0.8f);
+    float sr = rng.between(2.0f, 3.6f);
+    float sx = lean + std::cos(a) * crx * r, sy = cy - std::sin(a) * cry * r;
+    p.ellipse(sx, sy, sr, sr * 0.8f, spot.base);
+    p.dot(sx - sr * 0.4f, sy - sr * 0.4f, spot.light);
+  }
+  if (poison) {
+    // Toxic drops hanging from the rim.
+    for (int i = 0; i < 3; ++i) {
+      float dx = lean - crx * 0.6f + i * crx * 0.55f, len = 2.5f + ((cell + i) % 3) * 1.5f;
+      p.ellipse(dx, cy + len, 1.5f, len, spot.base);
+    }
+  }
+  p.layer();
+
+  // The spore cloud: a spray of motes thrown forward and up.
+  if (puff > 0.2f || squeeze > 0.9f) {
+    Rng motes(9000 + cell);
+    int n = int(6 + puff * 14);
+    for (int i = 0; i < n; ++i) {
+      float a = motes.between(0.4f, 2.6f), r = motes.between(6, 12 + puff * 22);
+      float x = lean - crx * 0.4f - std::fabs(std::cos(a)) * r - 4, y = cy - std::sin(a) * r * 0.7f;
+      p.circle(x, y, motes.between(0.8f, 2.2f), i % 3 ? spot.light : spot.base);
+    }
+    p.layer(false);
+  }
+}
+
+void drawTree(Painter& p, const Look& k, int cell) {
+  Ramp bark = ramp(k.main), leaf = ramp(k.second), moss = ramp(k.accent);
+  Strike st = strikeOf(cell);
+  float ph = walkPhase(cell) * 2;
+  bool elder = k.grade > 0;
+
+  float rear = st.active ? st.pull : 0, blast = st.active ? st.thrust : 0;
+  float sway = st.active ? rear * 3 - blast * 3 : std::sin(ph) * 1.5f;
+
+  // Root legs shuffle under the trunk.
+  for (int i = 0; i < 4; ++i) {
+    float phase = ph + (i % 2) * kPi;
+    float step = st.active ? 0 : std::sin(phase) * 3;
+    float up = st.active ? 0 : std::max(0.0f, std::cos(phase)) * 2;
+    float fx = -14 + i * 9 + step;
+    p.limb({-6 + i * 4.0f, -10}, {fx, -1.5f - up}, 3.5f, 1.5f, i % 2 ? bark.shade : bark.base);
+  }
+  p.layer();
+  // Far branch arm.
+  float armUp = rear * 10 + blast * 6;
+  p.limb({8 + sway, -50}, {22 + sway, -58 - armUp}, 3, 1.5f, bark.deep);
+  p.limb({22 + sway, -58 - armUp}, {28 + sway, -66 - armUp}, 1.5f, 1, bark.deep);
+  p.layer();
+
+  // Trunk: wide at the roots, bark grooves running up it.
+  float topX = sway;
+  float w0 = elder ? 16 : 14, w1 = elder ? 11 : 9;
+  p.poly({{-w0, -6}, {w0, -6}, {topX + w1, -72}, {topX - w1, -72}}, bark.shade);
+  p.poly({{-w0 + 2, -6}, {w0 - 5, -6}, {topX + w1 - 4, -72}, {topX - w1 + 2, -72}}, bark.base);
+  p.poly({{-w0 + 4, -6}, {-2, -6}, {topX - 2, -72}, {topX - w1 + 4, -72}}, bark.light);
+  for (int i = 0; i < 5; ++i) {
+    float x = -10 + i * 5;
+    p.line({x, -10}, {x * 0.7f + topX, -68 + (i % 2) * 8.0f}, bark.deep);
+  }
+  // Face: hollow eyes that glow, a knot-hole mouth that gapes to breathe fire.
+  float fx = topX * 0.6f - 5, fy = -48 - rear * 2;
+  p.ellipse(fx - 3, fy - 8, 4.5f, 3.5f, bark.deep);
+  p.ellipse(fx + 6, fy - 8, 4, 3.5f, bark.deep);
+  p.eye(fx - 3, fy - 8, 2.2f, k.eye, true);
+  p.eye(fx + 6, fy - 8, 2, k.eye, true);
+  p.line({fx - 7, fy - 13 + rear * 2}, {fx, fy - 11}, bark.deep);  // frowning brow
+  float gape = 2 + blast * 5 + rear * 1.5f;
+  p.ellipse(fx, fy + 4, 4 + blast * 1.5f, gape, kInk);
+  if (blast > 0.3f) {
+    p.ellipse(fx, fy + 4, 2.5f, gape * 0.6f, rgb(255, 150, 50));
+    p.ellipse(fx - 0.5f, fy + 4, 1.2f, gape * 0.3f, rgb(255, 240, 150));
+  }
+  if (elder) {
+    // Moss beard hanging from the chin.
+    for (int i = 0; i < 5; ++i)
+      p.limb({fx - 5 + i * 3, fy + 8}, {fx - 6 + i * 3, fy + 15 + (i % 2) * 4}, 1.8f, 0.8f, i % 2 ? moss.base : moss.shade);
+  }
+  p.layer();
+
+  // Crown of leaves: overlapping clumps, rustling as it walks.
+  Rng rng(elder ? 4242 : 4243);
+  float crownY = -78, crownX = topX + 2;
+  for (int i = 0; i < 9; ++i) {
+    float a = rng.between(0, 2 * kPi), r = rng.between(0, 14);
+    float x = crownX + std::cos(a) * r * 1.3f + (i % 2 ? sway : 0);
+    float y = crownY + std::sin(a) * r * 0.8f;
+    p.shaded(x, y, rng.between(9, 13), rng.between(8, 11), leaf);
+  }
+  p.shaded(crownX - 6, crownY - 6, 12, 10, leaf);
+  if (elder) {
+    // Autumn fruit or burning embers among the leaves.
+    for (int i = 0; i < 5; ++i) p.circle(crownX - 14 + i * 7, crownY - 2 + (i % 2) * 8, 1.8f, moss.light);
+  }
+  p.layer();
+
+  // Near branch arm: raised high while the fire is drawn in.
+  p.limb({-6 + sway, -44}, {-20 + sway, -50 - armUp}, 3.2f, 1.8f, bark.base);
+  p.limb({-20 + sway, -50 - armUp}, {-26 + sway, -44 - armUp * 1.4f}, 1.8f, 1, bark.base);
+  p.limb({-20 + sway, -50 - armUp}, {-28 + sway, -56 - armUp}, 1.6f, 1, bark.base);
+  p.ellipse(-24 + sway, -57 - armUp, 4, 3, leaf.base);
+  p.layer();
+}
+
+void drawMandrake(Painter& p, const Look& k, int cell) {
+  Ramp root = ramp(k.main), leaf = ramp(k.second), bloom = ramp(k.accent);
+  bool elder = k.grade > 0;
+  if (cell >= 10) {
+    // Roots (or thorned vines) tearing up through the ground under the target.
+    Strike st = strikeOf(cell);
+    float grow = st.thrust > 0 ? st.thrust : st.pull * 0.25f;
+    Ramp vine = elder ? ramp(k.second) : root;
+    p.ellipse(0, -1, 22 + grow * 6, 3 + grow * 2, rgb(104, 76, 52));  // upturned earth
+    p.layer();
+    const float xs[5] = {-14, -6, 2, 10, 17};
+    const float hs[5] = {0.7f, 1.0f, 0.8f, 0.95f, 0.6f};
+    for (int i = 0; i < 5; ++i)
+      tendril(p, {xs[i], 0}, (10 + 62 * grow) * hs[i], (i - 2) * 4.0f, elder ? 4.5f : 3.5f, vine, elder);
+    p.layer();
+    for (int i = 0; i < 6; ++i) p.circle(-18 + i * 7, -2 - (i % 2) * (2 + grow * 6), 1.5f + (i % 2), rgb(128, 96, 64));
+    p.layer();
+    return;
+  }
+  float ph = walkPhase(cell);
+  float bob = std::sin(ph) * 1.5f;
+  float shriek = (cell % 5 < 2) ? 1 : 0;  // mouth opens in bursts
+
+  // Leaves: a rosette sprouting from the crown of the root.
+  float sway = std::sin(ph) * 3;
+  float topY = -34 + bob;
+  for (int i = 0; i < 5; ++i) {
+    float a = -kPi * (0.2f + 0.15f * i);
+    float len = (elder ? 26 : 22) - std::fabs(i - 2) * 3;
+    Pt tip{std::cos(a) * len * 0.8f + sway * (i % 2 ? 1 : 0.6f), topY + std::sin(a) * len};
+    p.limb({0, topY + 2}, tip, 2, 4, i % 2 ? leaf.base : leaf.shade);
+    p.line({0, topY + 2}, tip, leaf.light);
+  }
+  if (elder) {
+    // A blood-red flower crowns the elder.
+    p.circle(sway * 0.5f, topY - 20, 5, bloom.base);
+    p.circle(sway * 0.5f, topY - 20, 2, bloom.light);
+  } else {
+    p.circle(sway * 0.4f + 2, topY - 18, 3, bloom.base);
+  }
+  p.layer();
+  // The root body: a swollen bulb with a grimacing face, half sunk in earth.
+  p.shaded(0, -18 + bob, 15, 18, root);
+  p.ellipse(0, -2, 20, 4, rgb(104, 76, 52));  // earth mound
+  p.ellipse(-4, -3, 10, 2, rgb(140, 108, 74));
+  // Root arms flailing.
+  float wave = std::sin(ph * 2) * 4;
+  p.limb({-12, -20 + bob}, {-20, -28 + wave + bob}, 2.5f, 1.2f, root.shade);
+  p.limb({-20, -28 + wave + bob}, {-24, -26 + wave + bob}, 1.2f, 0.6f, root.shade);
+  p.limb({12, -20 + bob}, {19, -26 - wave + bob}, 2.5f, 1.2f, root.shade);
+  // Wrinkles and the face.
+  p.line({-8, -30 + bob}, {-3, -32 + bob}, root.shade);
+  p.line({4, -28 + bob}, {9, -30 + bob}, root.shade);
+  float ey = -22 + bob;
+  if (elder) {
+    p.eye(-6, ey, 2.3f, k.eye, true);
+    p.eye(3, ey, 2.1f, k.eye, true);
+  } else {
+    p.ellipse(-6, ey, 2, 2.5f, kInk);
+    p.ellipse(3, ey, 1.8f, 2.5f, kInk);
+  }
+  p.line({-9, ey - 4}, {-4, ey - 2.5f}, root.deep);
+  p.line({0, ey - 2.5f}, {5, ey - 4}, root.deep);
+  p.ellipse(-2, ey + 8, 3 + shriek, 1.5f + shriek * 2.5f, rgb(90, 24, 30));
+  p.layer();
+}
+
+void drawPolyp(Painter& p, const Look& k, int cell) {
+  Ramp flesh = ramp(k.main), pale = ramp(k.second), tip = ramp(k.accent);
+  bool anemone = k.grade > 0;
+  if (cell >= 10) {
+    // Stinging tentacles whipping up out of the ground under the target.
+    Strike st = strikeOf(cell);
+    float grow = st.thrust > 0 ? st.thrust : st.pull * 0.25f;
+    p.ellipse(0, -1, 18 + grow * 6, 3, flesh.deep);
+    p.layer();
+    int n = anemone ? 5 : 3;
+    for (int i = 0; i < n; ++i) {
+      float x = (i - (n - 1) * 0.5f) * (anemone ? 8.0f : 10.0f);
+      float h = (12 + 64 * grow) * (i % 2 ? 0.8f : 1.0f);
+      tendril(p, {x, 0}, h, (i % 2 ? -1.0f : 1.0f) * 6 * grow, anemone ? 3.5f : 4.5f, flesh, false);
+      p.circle(x + (i % 2 ? -1.0f : 1.0f) * 6 * grow, -h, 2.5f, tip.light);  // glowing stinger
+    }
+    p.layer();
+    return;
+  }
+  float ph = walkPhase(cell);
+  float pulse = std::sin(ph) * 1.5f;
+
+  if (anemone) {
+    // A squat column crowned by a ring of fat, waving tentacles.
+    p.shaded(0, -16, 16, 16, flesh);
+    for (int i = 0; i < 5; ++i) p.line({-12 + i * 6.0f, -4}, {-10 + i * 5.0f, -26}, flesh.shade);
+    p.ellipse(0, -2, 19, 3, flesh.shade);
+    p.layer();
+    for (int i = 0; i < 9; ++i) {
+      float a = kPi * (0.08f + 0.84f * i / 8.0f);
+      float wob = std::sin(ph + i * 0.9f) * 4;
+      Pt base{-std::cos(a) * 13, -30};
+      Pt end{-std::cos(a) * 26 + wob, -30 - std::sin(a) * 24 + std::fabs(wob) * 0.5f};
+      p.limb(base, end, 3.6f, 2.2f, i % 2 ? pale.base : pale.shade);
+      p.circle(end.x, end.y, 2.4f, tip.base);
+      p.dot(end.x - 0.5f, end.y - 1, tip.light);
+    }
+    p.layer();
+    p.ellipse(0, -31, 10, 3, flesh.deep);  // mouth disc
+    p.ellipse(0, -31, 5, 1.5f, rgb(120, 30, 60));
+    p.layer();
+    return;
+  }
+  // Polyp: a swaying stalk, a bulb with a fanged mouth, and a fringe of tentacles.
+  float sway = std::sin(ph) * 3;
+  p.ellipse(0, -2, 14, 3.5f, flesh.shade);
+  p.limb({0, -2}, {sway * 0.5f, -22}, 7, 5.5f, flesh.shade);
+  p.limb({-1, -2}, {sway * 0.5f - 1, -22}, 4.5f, 3.5f, flesh.base);
+  p.layer();
+  Pt head{sway, -36 + pulse};
+  for (int i = 0; i < 6; ++i) {
+    float a = kPi * (0.15f + 0.7f * i / 5.0f);
+    float wob = std::sin(ph * 2 + i) * 3;
+    Pt end{head.x - std::cos(a) * 20 + wob, head.y - 8 - std::sin(a) * 16};
+    p.limb({head.x - std::cos(a) * 6, head.y - 10}, end, 2, 1, pale.base);
+    p.circle(end.x, end.y, 1.6f, tip.base);
+  }
+  p.layer();
+  p.shaded(head.x, head.y, 14, 13 + pulse * 0.5f, flesh, true);
+  for (int i = 0; i < 4; ++i) p.circle(head.x - 6 + i * 5, head.y + 4 - (i % 2) * 4, 1.5f, tip.base);
+  p.eye(head.x - 6, head.y - 3, 2.5f, k.eye, true);
+  // Mouth ringed with teeth, facing the front.
+  p.ellipse(head.x - 9, head.y + 5, 4, 3 + pulse * 0.5f, rgb(100, 20, 50));
+  p.dot(head.x - 11, head.y + 3, rgb(250, 248, 236));
+  p.dot(head.x - 8, head.y + 3, rgb(250, 248, 236));
+  p.dot(head.x - 10, head.y + 7, rgb(250, 248, 236));
+  p.layer();
+}
+
+}  // namespace gen::art
