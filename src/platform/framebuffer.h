@@ -49,7 +49,7 @@ class Framebuffer {
   uint32_t at(int x, int y) const { return pixels_[size_t(y) * kWidth + x]; }
 
  private:
-  void put(uint32_t* dst, uint32_t src) const;
+  void put(uint32_t* dst, uint32_t src) const;  // one pixel in the current blend
 
   std::array<uint32_t, kWidth * kHeight> pixels_{};
   int mode_ = kNone;

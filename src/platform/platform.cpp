@@ -167,6 +167,7 @@ int Platform::ProcessMessage() {
 void Platform::ClearDrawScreen() { fb_.clear(); }
 
 void Platform::ScreenFlip() {
+  ++flips_;
   for (const PlatformOptions::Shot& shot : opt_.screenshots) {
     // The frame shown at sample N is the one drawn after the N-th pad sample.
     if (shot.sample == samples_) {

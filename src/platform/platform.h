@@ -59,6 +59,7 @@ class Platform {
   uint32_t GetJoypadInputState(int type);
   int CheckHitKey(int key);        // key 1: Escape
   long padSamples() const { return samples_; }
+  long flips() const { return flips_; }
 
   // ---- pictures --------------------------------------------------------------
   int LoadGraph(const char* path);
@@ -120,6 +121,7 @@ class Platform {
   Framebuffer fb_;
   std::unique_ptr<Impl> impl_;
   long samples_ = 0;
+  long flips_ = 0;
   bool closed_ = false;
   std::vector<std::string> problems_;
 };
