@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -48,6 +49,13 @@ int Platform::DxLib_Init() {
       return -1;
     }
     m.sdlVideo = true;
+    // SDL falls back to drivers that show nothing; a player would see no window at all.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !asked) {
+      std::fprintf(stderr, "morvu: no display available; run with --headless to play without a window\n");
+      return -1;
+    }
     int scale = opt_.scale;
     if (scale <= 0) {
       SDL_Rect usable{0, 0, 1280, 960};
