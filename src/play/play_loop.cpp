@@ -65,11 +65,9 @@ void leaveGame(Game& g) {
   g.play.menuCursor = 0;
 }
 
-// Whether the frame went on to the end; false when it stopped early because
-// the stage was reloaded or left (the new stage shows from the next frame).
-enum class FrameEnd { Shown, CutShort, LeaveGame };
+}  // namespace
 
-FrameEnd playFrame(Game& g) {
+FrameEnd playOneFrame(Game& g) {
   requestPause(g);
   recomputeDerivedStats(g.heroine);
   if (g.play.menuState == MenuState::None) {
@@ -96,6 +94,8 @@ FrameEnd playFrame(Game& g) {
   g.dx.ScreenFlip();
   return g.play.leaveGame ? FrameEnd::LeaveGame : FrameEnd::Shown;
 }
+
+namespace {
 
 void enterPlayLoop(Game& g) {
   g.heroine.vy = 0;
@@ -134,7 +134,7 @@ bool runPlayFrame(Game& g) {
   g.dx.ClearDrawScreen();
   waitFrame(g);
   samplePad(g);
-  return playFrame(g) != FrameEnd::LeaveGame;
+  return playOneFrame(g) != FrameEnd::LeaveGame;
 }
 
 void runPlayLoop(Game& g) {
