@@ -34,27 +34,43 @@ void renderNote(const Instrument& in, const Note& n, double sps, int rate, long 
   const long total = hold + long(in.release * rate) + 1;
   const double base = 440.0 * std::pow(2.0, (n.pitch - 69) / 12.0) / rate;  // cycles per sample
   const double detuned = base * std::pow(2.0, in.detune / 1200.0);
-  const double attack = in.attack * rate, decay = std::max(1.0, double(in.decay) * rate);
+  const double attack = in.attack * rate;
+  const double fall = std::exp(-1.0 / std::max(1.0, double(in.decay) * rate));  // per-sample decay factor
   const double release = std::max(1.0, double(in.release) * rate);
-  const double vibStart = in.vibDelay * rate, vibStep = kTwoPi * in.vibRate / rate;
-  const double pwmStep = kTwoPi * 0.7 / rate;
+  const long vibStart = long(in.vibDelay * rate);
+  const double vibStep = kTwoPi * in.vibRate / rate, pwmStep = kTwoPi * 0.7 / rate;
   const double lp = in.cutoff > 0 ? 1.0 - std::exp(-kTwoPi * in.cutoff / rate) : 1.0;
   const double amp = in.volume * n.velocity * (in.detune != 0 ? 0.6 : 1.0);
-  auto level = [&](double i) {
-    if (i < attack) return i / attack;
-    return in.sustain + (1.0 - in.sustain) * std::exp(-(i - attack) / decay);
-  };
-  const double releaseFrom = level(double(hold));
   double phase = in.wave == Wave::Triangle ? 0.25 : 0.0, phase2 = phase + 0.37, y = 0.0;
+  double above = 1.0;  // how far the level still is above the sustain, 1 at the end of the attack
+  double held = 0.0, releaseFrom = 0.0;
+  // Vibrato runs as a rotating unit vector: no sine per sample.
+  double vc = 1.0, vs = 0.0;
+  const double rc = std::cos(vibStep), rs = std::sin(vibStep);
   for (long i = 0; i < total && start + i < size; ++i) {
-    if (start + i < 0) continue;
-    double env = i < hold ? level(double(i)) : releaseFrom * std::max(0.0, 1.0 - (i - hold) / release);
+    double env;
+    if (i < hold) {
+      if (i < attack) {
+        env = i / attack;
+      } else {
+        env = in.sustain + (1.0 - in.sustain) * above;
+        above *= fall;
+      }
+      held = env;
+    } else {
+      if (i == hold) releaseFrom = held;
+      env = releaseFrom * std::max(0.0, 1.0 - (i - hold) / release);
+    }
     double dt = base, dt2 = detuned;
     if (in.vibDepth > 0 && i > vibStart) {
       double fade = std::min(1.0, (i - vibStart) / (0.3 * rate));
-      double bend = 1.0 + 0.0577623 * in.vibDepth * fade * std::sin(vibStep * (i - vibStart));
+      double bend = 1.0 + 0.0577623 * in.vibDepth * fade * vs;  // semitones to a frequency ratio, linearised
       dt *= bend, dt2 *= bend;
+      double c = vc * rc - vs * rs;
+      vs = vs * rc + vc * rs;
+      vc = c;
     }
+    if (start + i < 0) continue;
     double v = 0.0;
     for (int osc = 0; osc < (in.detune != 0 ? 2 : 1); ++osc) {
       double& p = osc ? phase2 : phase;
@@ -64,7 +80,8 @@ void renderNote(const Instrument& in, const Note& n, double sps, int rate, long 
           double duty = in.pwm != 0 ? std::clamp(in.duty + in.pwm * std::sin(pwmStep * i), 0.05, 0.95) : in.duty;
           double s = p < duty ? 1.0 : -1.0;
           s += blep(p, d);
-          s -= blep(std::fmod(p + 1.0 - duty, 1.0), d);
+          double falling = p + 1.0 - duty;
+          s -= blep(falling >= 1.0 ? falling - 1.0 : falling, d);
           v += s - (2.0 * duty - 1.0);  // without its offset a narrow pulse thumps at every note
           break;
         }

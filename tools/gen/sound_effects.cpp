@@ -109,11 +109,14 @@ std::vector<Voice> fire() {
 
 // A splash, then bubbles: short sine chirps that rise as a bubble closes.
 std::vector<Voice> water() {
-  std::vector<Voice> voices = {noise(44100, Filter::LowPass, 3500, 700, 0.005f, 0.05f, 0.35f, 0.6f)};
+  Voice splash = noise(44100, Filter::LowPass, 2800, 600, 0.008f, 0.12f, 0.4f, 1.0f);
+  Voice wash = noise(44100, Filter::BandPass, 600, 1200, 0.08f, 0.1f, 0.3f, 0.7f);
+  wash.resonance = 1.0f, wash.start = 0.05f;
+  std::vector<Voice> voices = {splash, wash};
   const float bubbles[][2] = {{0.02f, 420}, {0.09f, 610}, {0.15f, 380}, {0.22f, 520},
                               {0.28f, 700}, {0.34f, 450}, {0.41f, 580}, {0.47f, 400}};
   for (const auto& b : bubbles) {
-    Voice v = tone(Wave::Sine, b[1], 0.002f, 0.015f, 0.05f, 0.55f);
+    Voice v = tone(Wave::Sine, b[1], 0.002f, 0.015f, 0.05f, 0.4f);
     v.start = b[0], v.slide = 4.0f + b[1] / 400.0f;
     voices.push_back(v);
   }
@@ -134,11 +137,18 @@ std::vector<Voice> thunder() {
   crack.punch = 1.0f;
   Voice zap = tone(Wave::Square, 1800, 0.001f, 0.02f, 0.1f, 0.35f);
   zap.slide = -6.0f, zap.duty = 0.3f;
-  Voice second = noise(6000, Filter::None, 0, 0, 0.002f, 0.05f, 0.15f, 0.6f);
-  second.start = 0.06f;
-  Voice rumble = noise(44100, Filter::LowPass, 320, 180, 0.05f, 0.2f, 0.9f, 1.3f);
+  std::vector<Voice> voices = {crack, zap};
+  const float crackles[][2] = {{0.06f, 0.6f}, {0.17f, 0.4f}, {0.31f, 0.3f}};
+  for (const auto& c : crackles) {
+    Voice v = noise(5000, Filter::None, 0, 0, 0.002f, 0.04f, 0.14f, c[1]);
+    v.start = c[0];
+    voices.push_back(v);
+  }
+  // Low-passed noise has little energy; it needs a high level to be heard as a roll.
+  Voice rumble = noise(44100, Filter::LowPass, 360, 160, 0.04f, 0.3f, 0.8f, 3.2f);
   rumble.start = 0.04f, rumble.resonance = 0.8f;
-  return {crack, zap, second, rumble};
+  voices.push_back(rumble);
+  return voices;
 }
 
 // The level-up fanfare is a tiny score: a run up to a held, trilled top note.
