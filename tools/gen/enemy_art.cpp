@@ -37,7 +37,7 @@ constexpr Entry kNone{nullptr, {}};
 const std::array<Entry, morvu::kEnemyKinds> kKinds = {{
     /* 0 marsh giant */ {art::drawGiant, {pal::kSwamp, pal::kMud, pal::kMoss, pal::kAmber, 1.0f, 0, 0}},
     /* 1 marsh titan */ {art::drawGiant, {pal::kStone, pal::kNight, pal::kTeal, pal::kSky, 1.06f, 1, 0}},
-    /* 2 slow larva */ {art::drawLarva, {pal::kGrub, pal::kAmber, pal::kRust, pal::kNight, 1.0f, 0, 0}},
+    /* 2 slow larva */ {art::drawLarva, {pal::kGrub, pal::kAmber, pal::kRust, pal::kNight, 1.3f, 0, 0}},
     /* 3 pond frog */ {art::drawFrog, {pal::kLeaf, pal::kCream, pal::kGold, pal::kGold, 1.0f, 0, 0}},
     /* 4 roach */ {art::drawInsect, {pal::kRoach, pal::kAmber, pal::kSand, pal::kNight, 1.0f, 0, 0}},
     /* 5 giant roach */ {art::drawInsect, {pal::kWine, pal::kRust, pal::kCrimson, pal::kEmber, 1.22f, 1, 0}},
@@ -50,9 +50,9 @@ const std::array<Entry, morvu::kEnemyKinds> kKinds = {{
     /* 12 toad */ {art::drawFrog, {pal::kSwamp, pal::kSand, pal::kOrange, pal::kCrimson, 1.1f, 1, 0}},
     /* 13 mushroom */ {art::drawMushroom, {pal::kCrimson, pal::kCream, pal::kCream, pal::kNight, 1.0f, 0, 0}},
     /* 14 poison mushroom */ {art::drawMushroom, {pal::kViolet, pal::kGrub, pal::kToxic, pal::kToxic, 1.05f, 1, 0}},
-    /* 15 snake */ {art::drawSnake, {pal::kLeaf, pal::kCream, pal::kGold, pal::kGold, 1.0f, 0, 0}},
-    /* 16 viper */ {art::drawSnake, {pal::kViolet, pal::kRose, pal::kMagenta, pal::kToxic, 1.05f, 1, 0}},
-    /* 17 serpent */ {art::drawSnake, {pal::kTeal, pal::kGold, pal::kCrimson, pal::kEmber, 1.15f, 2, 0}},
+    /* 15 snake */ {art::drawSnake, {pal::kLeaf, pal::kCream, pal::kGold, pal::kGold, 1.15f, 0, 0}},
+    /* 16 viper */ {art::drawSnake, {pal::kViolet, pal::kRose, pal::kMagenta, pal::kToxic, 1.2f, 1, 0}},
+    /* 17 serpent */ {art::drawSnake, {pal::kTeal, pal::kGold, pal::kCrimson, pal::kEmber, 1.3f, 2, 0}},
     /* 18 elder mandrake */ {art::drawMandrake, {pal::kMauve, pal::kPine, pal::kCrimson, pal::kEmber, 1.1f, 1, 0}},
     /* 19 golden beetle */ {art::drawInsect, {pal::kGold, pal::kAmber, pal::kCream, pal::kCrimson, 1.1f, 2, 0}},
     /* 20 giant blob */ kNone,
@@ -63,12 +63,12 @@ const std::array<Entry, morvu::kEnemyKinds> kKinds = {{
     /* 25 elder tree */ {art::drawTree, {pal::kMauve, pal::kOrange, pal::kMoss, pal::kEmber, 1.08f, 1, 0}},
     /* 26 dusk hopper */ {art::drawHopper, {pal::kDusk, pal::kRose, pal::kBone, pal::kEmber, 1.05f, 1, 0}},
     /* 27 giant hopper */ {art::drawHopper, {pal::kTawny, pal::kCream, pal::kBone, pal::kCrimson, 1.1f, 2, 0}},
-    /* 28 buzzer */ {art::drawBuzzer, {pal::kGold, pal::kNight, pal::kIce, pal::kNight, 1.0f, 0, 0}},
-    /* 29 hornet buzzer */ {art::drawBuzzer, {pal::kOrange, pal::kWine, pal::kIce, pal::kCrimson, 1.08f, 1, 0}},
-    /* 30 queen buzzer */ {art::drawBuzzer, {pal::kViolet, pal::kGold, pal::kIce, pal::kEmber, 1.18f, 2, 0}},
+    /* 28 buzzer */ {art::drawBuzzer, {pal::kGold, pal::kNight, pal::kIce, pal::kNight, 1.2f, 0, 0}},
+    /* 29 hornet buzzer */ {art::drawBuzzer, {pal::kOrange, pal::kWine, pal::kIce, pal::kCrimson, 1.3f, 1, 0}},
+    /* 30 queen buzzer */ {art::drawBuzzer, {pal::kViolet, pal::kGold, pal::kIce, pal::kEmber, 1.4f, 2, 0}},
     /* 31 bat lord */ kNone,
-    /* 32 cave bat */ {art::drawBat, {pal::kDusk, pal::kMauve, pal::kBone, pal::kGold, 1.0f, 0, 0}},
-    /* 33 blood bat */ {art::drawBat, {pal::kWine, pal::kPlum, pal::kBone, pal::kGold, 1.1f, 1, 0}},
+    /* 32 cave bat */ {art::drawBat, {pal::kDusk, pal::kMauve, pal::kBone, pal::kGold, 1.1f, 0, 0}},
+    /* 33 blood bat */ {art::drawBat, {pal::kWine, pal::kPlum, pal::kBone, pal::kGold, 1.25f, 1, 0}},
     /* 34 skeleton */ {art::drawSkeleton, {pal::kBone, pal::kRust, pal::kSteel, pal::kEmber, 1.0f, 0, 0}},
     /* 35 skeleton knight */ {art::drawSkeleton, {pal::kBone, pal::kStone, pal::kViolet, pal::kMagenta, 1.04f, 1, 0}},
     /* 36 skeleton archer */ {art::drawSkeleton, {pal::kBone, pal::kBark, pal::kMoss, pal::kEmber, 1.0f, 0, 1}},
@@ -86,7 +86,11 @@ void drawEnemy(Image& img, int kind, int cell, float cx, float groundY, float sc
   const Entry& e = kKinds[size_t(morvu::kSheetOwner[size_t(kind)])];
   if (!e.plan) return;
   // The look's size grows the creature about its feet, so it keeps standing on the ground row.
-  art::Painter painter(img, cx, groundY, scale * e.look.size);
+  float s = scale * e.look.size;
+  // Fliers grow about the height they hover at instead of about the ground.
+  bool flier = e.plan == art::drawBuzzer || e.plan == art::drawBat;
+  if (flier) groundY += art::kHoverHeight * (s - scale);
+  art::Painter painter(img, cx, groundY, s);
   e.plan(painter, e.look, cell);
   painter.finish();
 }

@@ -281,7 +281,7 @@ void drawWolf(Painter& p, const Look& k, int cell) {
 
   float crouch = st.active ? st.pull : 0;
   float lunge = st.active ? st.thrust : 0;
-  float ox = crouch * 5 - lunge * 12;
+  float ox = crouch * 5 - lunge * 7;
   float oy = crouch * 4 - lunge * 3 + (st.active ? 0 : -std::fabs(std::cos(ph)) * 1.5f);
 
   // Trot: diagonal pairs swing together.
@@ -342,7 +342,7 @@ void drawWolf(Painter& p, const Look& k, int cell) {
 
   // Head: skull, long snout, pointed ears; jaws part in the lunge.
   float headLift = lunge * 4 - crouch * 6;
-  Pt head{-30 + ox - lunge * 6, -42 + oy - headLift};
+  Pt head{-30 + ox - lunge * 3, -42 + oy - headLift};
   float gape = lunge * 7 + crouch * 1.5f;
   p.poly({{head.x + 4, head.y - 6}, {head.x + 10, head.y - 7}, {head.x + 6, head.y - 18}}, fur.shade);  // far ear
   // Lower jaw first so the upper one overlaps it.

@@ -127,22 +127,27 @@ void drawInsect(Painter& p, const Look& k, int cell) {
 
   float rear = st.active ? st.pull : 0, snap = st.active ? st.thrust : 0;
   float ox = rear * 4 - snap * 8;
-  float tilt = rear * 6 - snap * 2;  // front raised by this much
+  float tilt = rear * 10 - snap * 3;  // front raised by this much
   float bodyY = beetle ? -16 : -11;
 
   // Tripod gait: legs 0 and 2 of one side move with leg 1 of the other.
   auto legs = [&](bool nearSide, Colour c) {
     for (int i = 0; i < 3; ++i) {
-      float hx = -8 + i * 9 + ox, hy = bodyY + 3 - tilt * (1 - i * 0.4f) * 0.5f;
+      float lift = tilt * (1 - i * 0.5f) * 0.6f;
+      float hx = -8 + i * 9 + ox, hy = bodyY + 4 - lift;
       float phase = ph + ((i % 2) == (nearSide ? 0 : 1) ? 0 : kPi);
       float swing = st.active ? 0 : std::sin(phase) * 4;
       float up = st.active ? 0 : std::max(0.0f, std::cos(phase)) * 2;
-      float spread = (i - 1) * 9.0f + (nearSide ? -2 : 2);
-      Pt foot{hx + spread - swing, -up};
-      Pt knee{hx + spread * 0.5f - swing * 0.5f, bodyY - 4 - tilt * 0.3f};
-      p.limb({hx, hy}, knee, 1.6f, 1.4f, c);
-      p.limb(knee, foot, 1.4f, 1, c);
-      if (giant) p.dot(knee.x + (spread > 0 ? 1 : -1), knee.y - 1, pale.light);  // leg spines
+      // Front legs reach forward, hind legs trail; in the rear-up the front pair paws the air.
+      float spread = (i - 1) * 11.0f + (nearSide ? -2 : 2);
+      Pt foot{hx + spread - swing, -up - (i == 0 ? lift * 1.2f : 0)};
+      Pt knee{hx + spread * 0.6f - swing * 0.5f, bodyY - 1 - lift};
+      p.limb({hx, hy}, knee, 1.7f, 1.4f, c);
+      p.limb(knee, foot, 1.4f, 0.9f, c);
+      if (giant) {
+        // Leg spines.
+        p.poly({{knee.x, knee.y}, {knee.x + (spread > 0 ? 3.0f : -3.0f), knee.y - 2}, {knee.x + (spread > 0 ? 1.0f : -1.0f), knee.y + 1}}, pale.light);
+      }
     }
   };
   legs(false, shell.deep);
@@ -240,27 +245,39 @@ void drawSnake(Painter& p, const Look& k, int cell) {
   int grade = k.grade;
 
   float coil = st.active ? st.pull : 0, lunge = st.active ? st.thrust : 0;
-  // Spine from the tail (t = 0) to the neck: low waves along the ground, then the
-  // neck rises in an S; drawing back compresses it, the lunge throws it forward.
+  // Spine from the tail (t = 0) to the head: a coil piled on the ground, a run
+  // forward out of it, then the neck rising in an S. Drawing back lifts the head
+  // high over the coil; the lunge throws it forward and low.
+  float sway = st.active ? 0 : std::sin(ph);
+  Pt head{-12 + sway * 2 + coil * 6 - lunge * 22, -31 - coil * 5 + lunge * 14 + (st.active ? 0 : std::cos(ph) * 1.5f)};
   auto spine = [&](float t) -> Pt {
-    float x = 30 - t * 44 + coil * t * 6 - lunge * t * t * 22;
-    float wave = st.active ? std::sin(t * 9) * 2 * (1 - t) : std::sin(t * 9 - ph) * 2.5f * (1 - t * 0.5f);
-    float neck = std::max(0.0f, (t - 0.62f) / 0.38f);
-    float rise = neck * neck * (22 + coil * 8 - lunge * 6);
-    return {x, -4 - wave - rise};
+    if (t < 0.5f) {
+      float th = kPi * 0.5f + (t / 0.5f) * 1.5f * kPi;  // from the top, round the back, out in front
+      return {17 - std::cos(th) * 13, -7 - std::sin(th) * 4.5f};
+    }
+    if (t < 0.66f) {
+      float u = (t - 0.5f) / 0.16f;
+      return {4 - u * 9 - lunge * u * 4, -7 - std::sin(u * kPi + ph) * (st.active ? 0 : 1.2f)};
+    }
+    float u = (t - 0.66f) / 0.34f, v = 1 - u;
+    Pt a{-5 - lunge * 4, -7}, b{-16 - lunge * 6 + sway, -9}, c{-2 + coil * 4 - lunge * 16, -27 + lunge * 14}, d = head;
+    return {v * v * v * a.x + 3 * v * v * u * b.x + 3 * v * u * u * c.x + u * u * u * d.x,
+            v * v * v * a.y + 3 * v * v * u * b.y + 3 * v * u * u * c.y + u * u * u * d.y};
   };
-  auto radius = [&](float t) { return (2 + 4.5f * std::sin(std::min(1.0f, t * 1.15f + 0.12f) * kPi * 0.92f)) * (grade >= 2 ? 1.15f : 1.0f); };
+  auto radius = [&](float t) { return t < 0.5f ? 2.0f + 4.2f * (t / 0.5f) : 6.2f - (t - 0.5f) * 5.0f; };
 
+  // Three passes so the body, the belly band and the sheen each run unbroken.
   constexpr int kSteps = 40;
-  for (int i = 0; i <= kSteps; ++i) {
-    float t = float(i) / kSteps;
-    Pt a = spine(t);
-    float r = radius(t);
-    bool band = (int(t * 12) % 2) == 0;
-    p.circle(a.x, a.y, r, band || grade == 0 ? scale.base : scale.shade);
-    p.circle(a.x - r * 0.2f, a.y - r * 0.4f, r * 0.45f, scale.light);
-    p.ellipse(a.x, a.y + r * 0.55f, r * 0.7f, r * 0.4f, belly.base);
-  }
+  for (int pass = 0; pass < 3; ++pass)
+    for (int i = 0; i <= kSteps; ++i) {
+      float t = float(i) / kSteps;
+      Pt a = spine(t);
+      float r = radius(t);
+      bool band = (int(t * 12) % 2) == 0;
+      if (pass == 0) p.circle(a.x, a.y, r, band || grade == 0 ? scale.base : scale.shade);
+      if (pass == 1 && t > 0.45f) p.ellipse(a.x - r * 0.3f, a.y + r * 0.45f, r * 0.6f, r * 0.4f, belly.base);
+      if (pass == 2) p.circle(a.x - r * 0.2f, a.y - r * 0.45f, r * 0.35f, scale.light);
+    }
   // Back pattern: diamonds for the viper and serpent, stripes for the snake.
   for (int i = 1; i < 10; ++i) {
     float t = i / 10.5f;
@@ -276,20 +293,20 @@ void drawSnake(Painter& p, const Look& k, int cell) {
   }
   p.layer();
 
-  Pt neck = spine(1.0f);
-  Pt head{neck.x - 6 - lunge * 4, neck.y - 2 + lunge * 3};
+  Pt neck = spine(0.9f);
+  head = {head.x - 3, head.y + 1};
   if (grade >= 2) {
     // Serpent's hood flares wide behind the head.
     float flare = 1 + coil * 0.4f;
-    p.ellipse(neck.x + 2, neck.y + 2, 8 * flare, 11 * flare, scale.shade);
-    p.ellipse(neck.x + 1, neck.y + 2, 6 * flare, 9 * flare, mark.shade);
-    p.ellipse(neck.x + 1, neck.y + 2, 3 * flare, 5 * flare, mark.base);
+    p.ellipse(neck.x + 3, neck.y + 7, 5.5f * flare, 12 * flare, scale.shade);
+    p.ellipse(neck.x + 2, neck.y + 7, 3.5f * flare, 10 * flare, scale.base);
+    for (int i = 0; i < 3; ++i) p.circle(neck.x + 3, neck.y + 2 + i * 5 * flare, 1.4f, mark.base);
     p.layer();
   }
   // Head: a blunt wedge, the jaw dropping open in the lunge with fangs out.
   float gape = lunge * 8 + coil * 1.5f;
   p.poly({{head.x + 5, head.y + 2}, {head.x - 9, head.y + 2 + gape * 0.4f}, {head.x - 8, head.y + 5 + gape}, {head.x + 6, head.y + 6}},
-         belly.shade);
+         scale.shade);
   if (gape > 2) {
     p.poly({{head.x + 4, head.y + 2}, {head.x - 9, head.y + 1}, {head.x - 8, head.y + 2 + gape}}, rgb(150, 40, 70));
     p.poly({{head.x - 8, head.y + 1}, {head.x - 6, head.y + 1}, {head.x - 7, head.y + 4}}, rgb(250, 250, 240));

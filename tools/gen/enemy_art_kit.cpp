@@ -89,6 +89,17 @@ Painter::Painter(Image& target, float cx, float groundY, float scale) : target_(
   cx_ = cx - x0;
   gy_ = groundY - y0;
   rim_ = std::max(1, int(std::lround(scale * 0.55f)));
+  dirty_[0] = done_[0] = acc_.w;
+  dirty_[1] = done_[1] = acc_.h;
+  dirty_[2] = done_[2] = -1;
+  dirty_[3] = done_[3] = -1;
+}
+
+void Painter::touch(float x0, float y0, float x1, float y1) {
+  dirty_[0] = std::max(0, std::min(dirty_[0], int(std::floor(x0)) - 1));
+  dirty_[1] = std::max(0, std::min(dirty_[1], int(std::floor(y0)) - 1));
+  dirty_[2] = std::min(cur_.w - 1, std::max(dirty_[2], int(std::ceil(x1)) + 1));
+  dirty_[3] = std::min(cur_.h - 1, std::max(dirty_[3], int(std::ceil(y1)) + 1));
 }
 
 int Painter::px(float x) const { return int(std::floor(cx_ + x * s_)); }
@@ -96,7 +107,9 @@ int Painter::py(float y) const { return int(std::floor(gy_ + y * s_)); }
 
 void Painter::ellipse(float x, float y, float rx, float ry, Colour c) {
   float minR = 0.5f / s_;
-  cur_.fillEllipse(cx_ + x * s_, gy_ + y * s_, std::max(rx, minR) * s_, std::max(ry, minR) * s_, c);
+  float ex = cx_ + x * s_, ey = gy_ + y * s_, erx = std::max(rx, minR) * s_, ery = std::max(ry, minR) * s_;
+  touch(ex - erx, ey - ery, ex + erx, ey + ery);
+  cur_.fillEllipse(ex, ey, erx, ery, c);
 }
 
 void Painter::shaded(float x, float y, float rx, float ry, const Ramp& r, bool shine) {
@@ -114,16 +127,30 @@ void Painter::poly(const std::vector<Pt>& pts, Colour c) {
     xs.push_back(cx_ + p.x * s_);
     ys.push_back(gy_ + p.y * s_);
   }
+  if (pts.empty()) return;
+  touch(*std::min_element(xs.begin(), xs.end()), *std::min_element(ys.begin(), ys.end()),
+        *std::max_element(xs.begin(), xs.end()), *std::max_element(ys.begin(), ys.end()));
   cur_.fillPolygon(xs.data(), ys.data(), int(pts.size()), c);
 }
 
 void Painter::limb(Pt a, Pt b, float ra, float rb, Colour c) {
-  float len = std::hypot(b.x - a.x, b.y - a.y) * s_;
-  int steps = std::max(2, int(len * 1.5f));
-  for (int i = 0; i <= steps; ++i) {
-    float t = float(i) / steps;
-    ellipse(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, ra + (rb - ra) * t, ra + (rb - ra) * t, c);
-  }
+  // Every pixel whose centre lies within the radius interpolated at its nearest
+  // point of the segment; exact at any scale, unlike a chain of discs.
+  float minR = 0.5f;
+  float ax = cx_ + a.x * s_, ay = gy_ + a.y * s_, bx = cx_ + b.x * s_, by = gy_ + b.y * s_;
+  float r0 = std::max(minR, ra * s_), r1 = std::max(minR, rb * s_);
+  float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+  int x0 = int(std::floor(std::min(ax - r0, bx - r1))), x1 = int(std::ceil(std::max(ax + r0, bx + r1)));
+  int y0 = int(std::floor(std::min(ay - r0, by - r1))), y1 = int(std::ceil(std::max(ay + r0, by + r1)));
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, cur_.w - 1), y1 = std::min(y1, cur_.h - 1);
+  touch(float(x0), float(y0), float(x1), float(y1));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      float px = x + 0.5f - ax, py = y + 0.5f - ay;
+      float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
+      float ex = px - dx * t, ey = py - dy * t, r = r0 + (r1 - r0) * t;
+      if (ex * ex + ey * ey <= r * r) cur_.px[size_t(y) * cur_.w + x] = c;
+    }
 }
 
 Pt Painter::bent(Pt a, Pt b, float bend, float ra, float rj, float rb, Colour c) {
@@ -147,16 +174,20 @@ void Painter::swoosh(Pt c, float r, float a0, float a1, float width, Colour edge
 void Painter::box(float x, float y, float w, float h, Colour c) {
   int x0 = int(std::lround(cx_ + x * s_)), y0 = int(std::lround(gy_ + y * s_));
   int x1 = int(std::lround(cx_ + (x + w) * s_)), y1 = int(std::lround(gy_ + (y + h) * s_));
+  touch(float(x0), float(y0), float(std::max(x0 + 1, x1)), float(std::max(y0 + 1, y1)));
   cur_.fillRect(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0), c);
 }
 
 void Painter::dot(float x, float y, Colour c) {
   int n = std::max(1, int(std::lround(s_)));
+  touch(float(px(x)), float(py(y)), float(px(x) + n), float(py(y) + n));
   cur_.fillRect(px(x), py(y), n, n, c);
 }
 
 void Painter::line(Pt a, Pt b, Colour c) {
   if (s_ < 1.5f) {
+    touch(float(std::min(px(a.x), px(b.x))), float(std::min(py(a.y), py(b.y))), float(std::max(px(a.x), px(b.x))),
+          float(std::max(py(a.y), py(b.y))));
     cur_.line(px(a.x), py(a.y), px(b.x), py(b.y), c);
   } else {
     limb(a, b, 0.5f, 0.5f, c);
@@ -177,31 +208,50 @@ void Painter::eye(float x, float y, float r, Colour iris, bool glow) {
 }
 
 void Painter::layer(bool outlined) {
+  if (dirty_[2] < 0) return;
+  // Room for the outline around what was painted.
+  int x0 = std::max(0, dirty_[0] - rim_), y0 = std::max(0, dirty_[1] - rim_);
+  int x1 = std::min(cur_.w - 1, dirty_[2] + rim_), y1 = std::min(cur_.h - 1, dirty_[3] + rim_);
+  // Nothing reaches below the ground line; the outline then rests on it.
+  for (int y = std::max(y0, int(std::floor(gy_ + 0.5f))); y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) cur_.px[size_t(y) * cur_.w + x] = kClear;
   if (outlined) {
     // First ring takes a dark tone of the colour it borders; further rings repeat it.
+    std::vector<std::pair<size_t, Colour>> ring;
     for (int pass = 0; pass < rim_; ++pass) {
-      std::vector<Colour> out = cur_.px;
-      for (int y = 0; y < cur_.h; ++y)
-        for (int x = 0; x < cur_.w; ++x) {
+      ring.clear();
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
           if (cur_.px[size_t(y) * cur_.w + x] != kClear) continue;
           static constexpr int kDx[4] = {-1, 1, 0, 0}, kDy[4] = {0, 0, -1, 1};
           for (int k = 0; k < 4; ++k) {
             Colour n = cur_.get(x + kDx[k], y + kDy[k]);
             if (n == kClear) continue;
-            out[size_t(y) * cur_.w + x] = pass == 0 ? outlineOf(n) : n;
+            ring.push_back({size_t(y) * cur_.w + x, pass == 0 ? outlineOf(n) : n});
             break;
           }
         }
-      cur_.px.swap(out);
+      for (const auto& [at, c] : ring) cur_.px[at] = c;
     }
   }
-  acc_.blit(cur_, 0, 0, true);
-  cur_.fill(kClear);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      Colour& c = cur_.px[size_t(y) * cur_.w + x];
+      if (c != kClear) acc_.px[size_t(y) * acc_.w + x] = c;
+      c = kClear;
+    }
+  done_[0] = std::min(done_[0], x0), done_[1] = std::min(done_[1], y0);
+  done_[2] = std::max(done_[2], x1), done_[3] = std::max(done_[3], y1);
+  dirty_[0] = cur_.w, dirty_[1] = cur_.h, dirty_[2] = dirty_[3] = -1;
 }
 
 void Painter::finish() {
   layer();
-  target_.blit(acc_, ox_, oy_, true);
+  for (int y = std::max(0, done_[1]); y <= done_[3]; ++y)
+    for (int x = std::max(0, done_[0]); x <= done_[2]; ++x) {
+      Colour c = acc_.px[size_t(y) * acc_.w + x];
+      if (c != kClear) target_.set(ox_ + x, oy_ + y, c);
+    }
 }
 
 }  // namespace gen::art

@@ -80,12 +80,17 @@ class Painter {
  private:
   int px(float x) const;
   int py(float y) const;
+  // Grows the current layer's dirty rectangle (region pixels) to cover a shape.
+  void touch(float x0, float y0, float x1, float y1);
   Image& target_;
   Image acc_, cur_;
   int ox_, oy_;      // region's top-left on the target
   float cx_, gy_;    // local origin inside the region
   float s_;
   int rim_;          // outline thickness in target pixels
+  // Rectangles (x0, y0, x1, y1 inclusive) holding what the current layer and all
+  // finished layers painted; outlining and copying visit only these.
+  int dirty_[4], done_[4];
 };
 
 }  // namespace gen::art

@@ -15,6 +15,10 @@ struct Look {
   int variant;
 };
 
+// Fliers keep their body this many sheet pixels above the ground row: the row
+// where the game holds a flier's own height.
+constexpr float kHoverHeight = 24;
+
 // Each plan draws one cell (0-9 walk or flight, 10-16 strike, 17 arrow) with the
 // painter's origin on the creature's ground row.
 void drawGiant(Painter& p, const Look& k, int cell);      // marsh giant, marsh titan

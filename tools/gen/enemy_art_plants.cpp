@@ -122,75 +122,98 @@ void drawTree(Painter& p, const Look& k, int cell) {
   float ph = walkPhase(cell) * 2;
   bool elder = k.grade > 0;
 
+  // Rears back drawing in air, then thrusts the face forward to breathe fire.
   float rear = st.active ? st.pull : 0, blast = st.active ? st.thrust : 0;
-  float sway = st.active ? rear * 3 - blast * 3 : std::sin(ph) * 1.5f;
+  float sway = st.active ? rear * 3 - blast * 4 : std::sin(ph) * 1.5f;
+  float topX = sway - 3;  // a slight forward hunch
 
   // Root legs shuffle under the trunk.
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     float phase = ph + (i % 2) * kPi;
     float step = st.active ? 0 : std::sin(phase) * 3;
-    float up = st.active ? 0 : std::max(0.0f, std::cos(phase)) * 2;
-    float fx = -14 + i * 9 + step;
-    p.limb({-6 + i * 4.0f, -10}, {fx, -1.5f - up}, 3.5f, 1.5f, i % 2 ? bark.shade : bark.base);
+    float up = st.active ? 0 : std::max(0.0f, std::cos(phase)) * 2.5f;
+    float fx = -20 + i * 10 + step;
+    p.limb({-8 + i * 4.0f, -12}, {fx, -1.5f - up}, 4, 1.5f, i % 2 ? bark.shade : bark.base);
   }
   p.layer();
   // Far branch arm.
-  float armUp = rear * 10 + blast * 6;
-  p.limb({8 + sway, -50}, {22 + sway, -58 - armUp}, 3, 1.5f, bark.deep);
-  p.limb({22 + sway, -58 - armUp}, {28 + sway, -66 - armUp}, 1.5f, 1, bark.deep);
+  float armUp = rear * 12 - blast * 4;
+  p.limb({8 + topX, -56}, {20 + topX, -64 - armUp}, 3.5f, 2, bark.deep);
+  p.limb({20 + topX, -64 - armUp}, {28 + topX, -70 - armUp}, 2, 1, bark.deep);
+  p.limb({20 + topX, -64 - armUp}, {27 + topX, -60 - armUp}, 1.5f, 1, bark.deep);
   p.layer();
 
-  // Trunk: wide at the roots, bark grooves running up it.
-  float topX = sway;
-  float w0 = elder ? 16 : 14, w1 = elder ? 11 : 9;
-  p.poly({{-w0, -6}, {w0, -6}, {topX + w1, -72}, {topX - w1, -72}}, bark.shade);
-  p.poly({{-w0 + 2, -6}, {w0 - 5, -6}, {topX + w1 - 4, -72}, {topX - w1 + 2, -72}}, bark.base);
-  p.poly({{-w0 + 4, -6}, {-2, -6}, {topX - 2, -72}, {topX - w1 + 4, -72}}, bark.light);
+  // Trunk: flared at the roots, grooves of bark running up it.
+  float w0 = elder ? 17 : 15, w1 = elder ? 12 : 11;
+  p.poly({{-w0, -4}, {w0, -4}, {topX + w1, -74}, {topX - w1, -74}}, bark.shade);
+  p.poly({{-w0 + 2, -4}, {w0 - 6, -4}, {topX + w1 - 5, -74}, {topX - w1 + 2, -74}}, bark.base);
+  p.poly({{-w0 + 4, -4}, {-4, -4}, {topX - 3, -74}, {topX - w1 + 4, -74}}, bark.light);
+  p.ellipse(0, -8, w0 + 2, 6, bark.shade);  // root flare
+  p.ellipse(-3, -9, w0 - 2, 4, bark.base);
   for (int i = 0; i < 5; ++i) {
-    float x = -10 + i * 5;
-    p.line({x, -10}, {x * 0.7f + topX, -68 + (i % 2) * 8.0f}, bark.deep);
+    float x = -11 + i * 5.5f;
+    p.line({x, -12}, {x * 0.7f + topX, -70 + (i % 2) * 10.0f}, bark.deep);
   }
-  // Face: hollow eyes that glow, a knot-hole mouth that gapes to breathe fire.
-  float fx = topX * 0.6f - 5, fy = -48 - rear * 2;
-  p.ellipse(fx - 3, fy - 8, 4.5f, 3.5f, bark.deep);
-  p.ellipse(fx + 6, fy - 8, 4, 3.5f, bark.deep);
-  p.eye(fx - 3, fy - 8, 2.2f, k.eye, true);
-  p.eye(fx + 6, fy - 8, 2, k.eye, true);
-  p.line({fx - 7, fy - 13 + rear * 2}, {fx, fy - 11}, bark.deep);  // frowning brow
-  float gape = 2 + blast * 5 + rear * 1.5f;
-  p.ellipse(fx, fy + 4, 4 + blast * 1.5f, gape, kInk);
-  if (blast > 0.3f) {
-    p.ellipse(fx, fy + 4, 2.5f, gape * 0.6f, rgb(255, 150, 50));
-    p.ellipse(fx - 0.5f, fy + 4, 1.2f, gape * 0.3f, rgb(255, 240, 150));
+  if (elder) {
+    // Gnarls and a knot on the elder's trunk.
+    p.circle(8 + topX * 0.3f, -22, 3, bark.shade);
+    p.circle(7.5f + topX * 0.3f, -22.5f, 1.5f, bark.deep);
+  }
+  p.layer();
+
+  // Face: sunken eye hollows with a glow, a knot-hole mouth that gapes to breathe fire.
+  float fx = topX * 0.7f - 3, ey = -57 - rear * 2;
+  p.ellipse(fx - 4, ey, 5, 4, bark.deep);
+  p.ellipse(fx + 6, ey, 4.5f, 4, bark.deep);
+  p.eye(fx - 4, ey, 3, k.eye, true);
+  p.eye(fx + 6, ey, 2.6f, k.eye, true);
+  p.limb({fx - 10, ey - 6 + rear * 2}, {fx - 1, ey - 4}, 1.4f, 1, bark.deep);  // frowning brows
+  p.limb({fx + 3, ey - 4}, {fx + 10, ey - 6 + rear * 2}, 1.4f, 1, bark.deep);
+  float my = -43;  // the flames start at this height
+  float gw = 5 + blast * 2, gh = 2.5f + blast * 4.5f + rear * 1.5f;
+  p.ellipse(fx, my, gw + 1.5f, gh + 1.5f, bark.shade);
+  p.ellipse(fx, my, gw, gh, kInk);
+  if (blast > 0.3f || rear > 0.7f) {
+    // Embers glowing in the throat.
+    p.ellipse(fx, my + gh * 0.2f, gw * 0.6f, gh * 0.6f, rgb(255, 120, 40));
+    p.ellipse(fx - 0.5f, my + gh * 0.2f, gw * 0.3f, gh * 0.3f, rgb(255, 236, 150));
   }
   if (elder) {
     // Moss beard hanging from the chin.
-    for (int i = 0; i < 5; ++i)
-      p.limb({fx - 5 + i * 3, fy + 8}, {fx - 6 + i * 3, fy + 15 + (i % 2) * 4}, 1.8f, 0.8f, i % 2 ? moss.base : moss.shade);
+    for (int i = 0; i < 4; ++i)
+      p.limb({fx - 5 + i * 3.3f, my + gh + 1.5f}, {fx - 6 + i * 3.3f, my + gh + 5 + (i % 2) * 3}, 1.1f, 0.6f, i % 2 ? moss.base : moss.shade);
   }
   p.layer();
 
-  // Crown of leaves: overlapping clumps, rustling as it walks.
+  // Crown: a broad canopy of leaf clumps, lit from above, rustling as it walks.
   Rng rng(elder ? 4242 : 4243);
-  float crownY = -78, crownX = topX + 2;
-  for (int i = 0; i < 9; ++i) {
-    float a = rng.between(0, 2 * kPi), r = rng.between(0, 14);
-    float x = crownX + std::cos(a) * r * 1.3f + (i % 2 ? sway : 0);
-    float y = crownY + std::sin(a) * r * 0.8f;
-    p.shaded(x, y, rng.between(9, 13), rng.between(8, 11), leaf);
+  float crownY = -80, crownX = topX + 1;
+  p.ellipse(crownX, crownY + 3, 25, 13, leaf.deep);
+  for (int i = 0; i < 12; ++i) {
+    float a = rng.between(0, 2 * kPi), r = rng.between(0.3f, 1.0f);
+    float x = crownX + std::cos(a) * r * 17 + (i % 2 ? sway * 0.5f : 0);
+    float y = crownY + std::sin(a) * r * 9;
+    p.shaded(x, y, rng.between(8, 11), rng.between(7, 9), leaf);
   }
-  p.shaded(crownX - 6, crownY - 6, 12, 10, leaf);
+  p.shaded(crownX - 4, crownY - 9, 11, 8, leaf);
   if (elder) {
-    // Autumn fruit or burning embers among the leaves.
-    for (int i = 0; i < 5; ++i) p.circle(crownX - 14 + i * 7, crownY - 2 + (i % 2) * 8, 1.8f, moss.light);
+    // Glowing seed pods hang among the autumn leaves.
+    for (int i = 0; i < 5; ++i) {
+      float x = crownX - 18 + i * 9, y = crownY + 4 + (i % 2) * 5;
+      p.circle(x, y, 2, moss.light);
+      p.dot(x - 1, y - 1, rgb(255, 255, 220));
+    }
   }
   p.layer();
 
-  // Near branch arm: raised high while the fire is drawn in.
-  p.limb({-6 + sway, -44}, {-20 + sway, -50 - armUp}, 3.2f, 1.8f, bark.base);
-  p.limb({-20 + sway, -50 - armUp}, {-26 + sway, -44 - armUp * 1.4f}, 1.8f, 1, bark.base);
-  p.limb({-20 + sway, -50 - armUp}, {-28 + sway, -56 - armUp}, 1.6f, 1, bark.base);
-  p.ellipse(-24 + sway, -57 - armUp, 4, 3, leaf.base);
+  // Near branch arm: raised high while the fire is drawn in, flung forward on the blast.
+  Pt elbow{-20 + topX - blast * 4, -36 - armUp};
+  Pt hand{-28 + topX - blast * 6, -30 - armUp * 1.4f + blast * 4};
+  p.limb({-6 + topX * 0.5f, -28}, elbow, 3.8f, 2.2f, bark.base);
+  p.limb(elbow, hand, 2.2f, 1.2f, bark.base);
+  p.limb(elbow, {hand.x - 2, hand.y - 9}, 1.8f, 1, bark.base);
+  p.limb(elbow, {hand.x + 2, hand.y + 5}, 1.6f, 1, bark.shade);
+  p.ellipse(hand.x - 1, hand.y - 9, 4, 3, leaf.base);
   p.layer();
 }
 
@@ -209,7 +232,11 @@ void drawMandrake(Painter& p, const Look& k, int cell) {
     for (int i = 0; i < 5; ++i)
       tendril(p, {xs[i], 0}, (10 + 62 * grow) * hs[i], (i - 2) * 4.0f, elder ? 4.5f : 3.5f, vine, elder);
     p.layer();
-    for (int i = 0; i < 6; ++i) p.circle(-18 + i * 7, -2 - (i % 2) * (2 + grow * 6), 1.5f + (i % 2), rgb(128, 96, 64));
+    // Clods of earth thrown aside.
+    for (int i = 0; i < 6; ++i) {
+      float side = i % 2 ? 1.0f : -1.0f, n = float(i / 2);
+      p.circle(side * (20 + n * 5 + grow * 8), -2 - grow * (6 + n * 7), 1.5f + (i % 3) * 0.6f, rgb(128, 96, 64));
+    }
     p.layer();
     return;
   }
