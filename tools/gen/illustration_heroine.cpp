@@ -1,0 +1,294 @@
+#include "illustration_heroine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace gen::ill {
+namespace {
+
+// Materials of her costume and of the dropped weapons.
+enum Mat : uint8_t { Habit, HabitFar, White, Lining, Gold, Hair, Skin, Boot, Steel, Wood, Cover, Paper, Leather, Drop, kMats };
+
+constexpr Colour kBase[kMats] = {
+    rgb(40, 58, 142),    // Habit: deep blue
+    rgb(30, 40, 106),    // HabitFar: the far sleeve, turned away from the light
+    rgb(238, 238, 246),  // White: collar and veil
+    rgb(72, 112, 206),   // Lining: the veil's blue lining
+    rgb(226, 180, 72),   // Gold trim
+    rgb(146, 80, 44),    // Hair: chestnut
+    rgb(252, 216, 192),  // Skin
+    rgb(122, 76, 46),    // Boot
+    rgb(168, 176, 192),  // Steel
+    rgb(136, 90, 52),    // Wood
+    rgb(128, 36, 52),    // Cover of the book
+    rgb(238, 226, 192),  // Paper
+    rgb(156, 96, 54),    // Leather of the gloves
+    rgb(190, 226, 255),  // Drop: sweat
+};
+
+// Four tones per material (deep, shade, base, light) plus the outline colour,
+// derived from the scene's light: shadows lean cool, lights lean warm.
+struct Tones { Colour t[4]; Colour line; };
+
+Tones tonesFor(Colour base, const Mood& m) {
+  // She is the subject: the scene's ambient only half applies to her.
+  Colour amb = mix(m.ambient, rgb(255, 255, 255), 0.5f);
+  Colour b = rgb(red(base) * red(amb) / 255, green(base) * green(amb) / 255, blue(base) * blue(amb) / 255);
+  Tones out{};
+  out.t[3] = mix(b, add(b, scale(m.key, 0.45f)), 0.8f);
+  out.t[2] = b;
+  out.t[1] = mix(scale(b, 0.72f), m.shadow, 0.2f);
+  out.t[0] = mix(scale(b, 0.5f), m.shadow, 0.3f);
+  out.line = mix(scale(b, 0.3f), m.ink, 0.55f);
+  return out;
+}
+
+struct Part { Mat mat; float depth; };  // depth: how far in from the shadow side the form shadow reaches
+
+// A figure painted as numbered parts (later parts in front), then shaded from
+// the part map: an edge facing the light catches it, the far side turns.
+class Figure {
+ public:
+  Figure(int w, int h, float s, float ox, float oy) : ids_(w, h), s_(s), ox_(ox), oy_(oy) {}
+
+  void part(Mat m, float depth) { parts_.push_back({m, depth}); }
+  // Rotates what follows about a pivot (her units), for the dropped weapon.
+  void turn(float angle, float px, float py) { angle_ = angle; px_ = px; py_ = py; }
+
+  void poly(std::initializer_list<float> pts) {
+    std::vector<float> xs, ys;
+    for (auto it = pts.begin(); it != pts.end(); it += 2) {
+      float x, y;
+      map(*it, *(it + 1), x, y);
+      xs.push_back(x);
+      ys.push_back(y);
+    }
+    ids_.fillPolygon(xs.data(), ys.data(), int(xs.size()), id());
+  }
+  void ellipse(float cx, float cy, float rx, float ry) {
+    float x, y;
+    map(cx, cy, x, y);
+    ids_.fillEllipse(x, y, rx * s_, ry * s_, id());
+  }
+  void limb(float x0, float y0, float x1, float y1, float r) {
+    float ax, ay, bx, by;
+    map(x0, y0, ax, ay);
+    map(x1, y1, bx, by);
+    ids_.thickLine(int(ax), int(ay), int(bx), int(by), r * s_, id());
+  }
+
+  // Colours the part map; (lx, ly) points towards the light.
+  Image shade(const Mood& m, float lx, float ly, std::vector<Tones>& tones) const {
+    tones.clear();
+    for (int i = 0; i < kMats; ++i) tones.push_back(tonesFor(kBase[i], m));
+    Image out(ids_.w, ids_.h);
+    for (int y = 0; y < ids_.h; ++y)
+      for (int x = 0; x < ids_.w; ++x) {
+        Colour id = ids_.px[size_t(y) * ids_.w + x];
+        if (id == 0) continue;
+        const Part& p = parts_[id - 1];
+        auto at = [&](float d) { return ids_.get(x + int(std::lround(lx * d)), y + int(std::lround(ly * d))); };
+        auto behind = [&](Colour q) { return q == 0 || q < id; };
+        int level = 2;
+        if (behind(at(1.6f))) level = 3;
+        else if (behind(at(-1.5f))) level = 0;
+        else if (behind(at(-p.depth * s_))) level = 1;
+        else if (at(4 * s_) > id) level = 1;  // a part in front shades this one
+        out.px[size_t(y) * out.w + x] = tones[p.mat].t[level];
+      }
+    return out;
+  }
+
+  // Lines where one part overlaps another, and the outline around her.
+  void ink(Image& out, const std::vector<Tones>& tones) const {
+    for (int y = 0; y < ids_.h; ++y)
+      for (int x = 0; x < ids_.w; ++x) {
+        Colour id = ids_.px[size_t(y) * ids_.w + x];
+        const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+        if (id == 0) {
+          for (int k = 0; k < 4; ++k) {
+            Colour q = ids_.get(nx[k], ny[k]);
+            if (q != 0) { out.set(x, y, tones[parts_[q - 1].mat].line); break; }
+          }
+          continue;
+        }
+        Mat mat = parts_[id - 1].mat;
+        for (int k = 0; k < 4; ++k) {
+          Colour q = ids_.get(nx[k], ny[k]);
+          if (q > id) { out.set(x, y, tones[mat].t[0]); break; }
+        }
+      }
+  }
+
+  // Strokes drawn straight onto the coloured figure (eyes, folds).
+  void stroke(Image& out, float x0, float y0, float x1, float y1, Colour c) const {
+    float ax, ay, bx, by;
+    map(x0, y0, ax, ay);
+    map(x1, y1, bx, by);
+    out.line(int(std::lround(ax)), int(std::lround(ay)), int(std::lround(bx)), int(std::lround(by)), c);
+  }
+
+  const Image& ids() const { return ids_; }
+  float ox() const { return ox_; }
+  float oy() const { return oy_; }
+
+ private:
+  Colour id() const { return Colour(parts_.size()); }
+  void map(float x, float y, float& ox, float& oy) const {
+    if (angle_ != 0) {
+      float c = std::cos(angle_), s = std::sin(angle_), dx = x - px_, dy = y - py_;
+      x = px_ + dx * c - dy * s;
+      y = py_ + dx * s + dy * c;
+    }
+    ox = ox_ + x * s_;
+    oy = oy_ + y * s_;
+  }
+
+  Image ids_;
+  std::vector<Part> parts_;
+  float s_, ox_, oy_;
+  float angle_ = 0, px_ = 0, py_ = 0;
+};
+
+void drawWeapon(Figure& f, Weapon w, float gap, float tilt) {
+  float x = 76 + gap;
+  f.turn(tilt, x + 40, -6);
+  switch (w) {
+    case Weapon::Mace:
+      f.part(Wood, 2);
+      f.limb(x + 4, -5, x + 70, -10, 3.4f);
+      f.part(Leather, 2);
+      f.limb(x + 6, -5, x + 24, -6, 4);
+      f.part(Steel, 2);
+      f.ellipse(x + 2, -5, 5, 5);
+      f.part(Gold, 1);
+      f.limb(x + 68, -10, x + 73, -10, 5);
+      f.part(Steel, 5);
+      f.ellipse(x + 88, -14, 14, 13);
+      f.poly({x + 81, -24, x + 88, -42, x + 95, -24});
+      f.poly({x + 81, -4, x + 88, 2, x + 95, -4});
+      f.poly({x + 98, -21, x + 116, -14, x + 98, -7});
+      f.part(Gold, 1);
+      f.ellipse(x + 88, -14, 3.5f, 3.5f);
+      break;
+    case Weapon::Book:
+      f.part(Cover, 3);
+      f.poly({x, -18, x + 48, -24, x + 62, -13, x + 12, -7});
+      f.part(Paper, 2);
+      f.poly({x + 12, -7, x + 62, -13, x + 62, -5, x + 12, 1});
+      f.part(Cover, 2);
+      f.poly({x, -18, x + 12, -7, x + 12, 1, x, -10});
+      f.part(Gold, 1);
+      f.poly({x + 27, -20, x + 33, -21, x + 37, -11, x + 31, -10});
+      f.poly({x + 20, -15, x + 42, -18, x + 43, -14, x + 21, -12});
+      f.poly({x + 56, -19, x + 62, -13, x + 56, -14});
+      f.part(Lining, 1);
+      f.poly({x + 62, -9, x + 74, -2, x + 78, 0, x + 72, 0, x + 62, -6});
+      break;
+    case Weapon::Knuckles:
+      for (int g = 0; g < 2; ++g) {
+        float gx = x + g * 38.0f, lift = g ? -3.0f : 0.0f;
+        f.part(Leather, 3);
+        f.poly({gx, -4 + lift, gx + 4, -16 + lift, gx + 22, -19 + lift, gx + 30, -12 + lift, gx + 28, 0 + lift,
+                gx + 4, 0 + lift});
+        f.part(Leather, 2);
+        f.poly({gx - 10, -2 + lift, gx - 8, -10 + lift, gx + 2, -12 + lift, gx + 4, 0 + lift});
+        f.part(Steel, 2);
+        f.poly({gx + 18, -20 + lift, gx + 30, -16 + lift, gx + 34, -6 + lift, gx + 28, 0 + lift, gx + 24, -4 + lift,
+                gx + 24, -13 + lift});
+        f.part(Gold, 1);
+        f.limb(gx - 2, -9 + lift, gx + 2, -10 + lift, 1.6f);
+        f.ellipse(gx + 27, -11 + lift, 1.8f, 1.8f);
+      }
+      break;
+  }
+  f.turn(0, 0, 0);
+}
+
+}  // namespace
+
+void drawKneelingHeroine(Image& layer, const HeroinePose& pose, const Mood& mood) {
+  const float s = pose.size;
+  Figure f(int(360 * s), int(230 * s), s, 110 * s, 210 * s);
+
+  // Back to front. Her units: knees on the ground at (0, 0), she faces +x.
+  f.part(Boot, 3);  // far boot, peeking behind the near one
+  f.poly({-26, -6, -30, -20, -44, -29, -56, -30, -60, -22, -58, -10, -52, -4, -30, -2});
+  f.part(HabitFar, 4);  // far arm, hanging onto her lap
+  f.limb(-4, -102, 8, -72, 7.5f);
+  f.limb(8, -72, 18, -36, 6.5f);
+  f.part(Skin, 3);
+  f.ellipse(22, -33, 6.5f, 5);
+  f.part(Boot, 4);  // near boot: she sits back on her heels
+  f.poly({-24, -2, -26, -18, -40, -24, -52, -26, -62, -20, -66, -10, -64, -2, -58, 0, -24, 0});
+  f.part(Habit, 8);  // skirt pooled over her knees
+  f.poly({-30, -68, -40, -50, -46, -26, -44, -10, -48, 0, 58, 0, 60, -5, 52, -14, 34, -24, 14, -36, -2, -52, -8, -62});
+  f.part(Gold, 1);
+  f.poly({-48, -4, 59, -4, 59, 0, -48, 0});
+  f.part(Habit, 7);  // body, bent forward
+  f.poly({-30, -68, -8, -62, 8, -78, 18, -96, 16, -108, 2, -116, -14, -114, -26, -102, -32, -86});
+  f.part(Gold, 1);  // the trim down her front
+  f.poly({-8, -62, 8, -78, 17, -95, 14, -96, 5, -79, -11, -63});
+  f.part(Lining, 2);  // the veil's underside
+  f.poly({22, -134, 8, -126, -6, -112, -20, -98, -32, -86, -40, -86, -36, -98, -24, -114, -8, -130, 10, -140});
+  f.part(White, 6);  // the veil falls down her back
+  f.poly({20, -140, 6, -132, -8, -118, -22, -104, -34, -92, -40, -92, -38, -102, -26, -118, -10, -134, 8, -144});
+  f.part(Habit, 5);  // near arm, propping her up
+  f.limb(8, -104, 30, -64, 8.5f);
+  f.limb(30, -64, 48, -24, 7.5f);
+  f.poly({36, -34, 58, -30, 62, -16, 42, -16});
+  f.part(Gold, 1);
+  f.poly({42, -19, 62, -19, 62, -15, 42, -15});
+  f.part(Skin, 3);
+  f.ellipse(56, -7, 9, 5.5f);
+  f.poly({58, -10, 70, -6, 70, -2, 54, -2});
+  f.part(White, 3);  // collar
+  f.poly({-18, -110, -4, -118, 14, -114, 26, -102, 24, -92, 12, -90, -2, -94, -16, -100});
+  f.part(Gold, 1);
+  f.poly({-16, -100, -2, -94, 12, -90, 24, -92, 24, -89, 12, -87, -2, -91, -16, -97});
+  f.part(White, 7);  // the veil's cap
+  f.ellipse(30, -124, 23, 22);
+  f.part(Lining, 2);  // its blue lining frames her face
+  f.ellipse(41, -113, 17.5f, 18.5f);
+  f.part(Skin, 5);  // her face, bowed
+  f.ellipse(42, -112, 15, 16);
+  f.part(Hair, 3);  // a lock by her cheek
+  f.poly({30, -124, 36, -118, 36, -98, 32, -90, 28, -102});
+  f.part(Hair, 3);  // the fringe falls forward over her brow
+  f.poly({30, -130, 50, -130, 58, -120, 58, -110, 55, -106, 52, -112, 49, -106, 46, -113, 42, -108, 38, -116,
+          30, -120});
+  f.part(Drop, 1);  // a bead of sweat
+  f.ellipse(64, -124, 2.2f, 3);
+
+  drawWeapon(f, pose.weapon, pose.weaponGap, pose.weaponTilt);
+
+  float lx = pose.facingLeft ? -mood.lightX : mood.lightX, ly = mood.lightY;
+  std::vector<Tones> tones;
+  Image out = f.shade(mood, lx, ly, tones);
+  // Closed eye and a faint flush: she is spent, not hurt.
+  const Tones& hair = tones[Hair];
+  f.stroke(out, 44, -103, 49, -101, hair.line);
+  f.stroke(out, 49, -101, 51, -103, hair.line);
+  f.stroke(out, 46, -96, 50, -96, mix(tones[Skin].t[2], rgb(240, 120, 120), 0.35f));
+  // Folds of the skirt and the sleeve.
+  const Tones& habit = tones[Habit];
+  f.stroke(out, -20, -56, -30, -8, habit.t[1]);
+  f.stroke(out, 0, -44, 4, -8, habit.t[1]);
+  f.stroke(out, 20, -30, 28, -8, habit.t[1]);
+  f.stroke(out, 22, -82, 28, -68, habit.t[1]);
+  f.ink(out, tones);
+
+  int baseX = int(std::lround(pose.x)), baseY = int(std::lround(pose.groundY - f.oy()));
+  int ox = int(std::lround(f.ox()));
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      Colour c = out.px[size_t(y) * out.w + x];
+      if (c == 0) continue;
+      int dx = pose.facingLeft ? baseX - (x - ox) : baseX + (x - ox);
+      layer.set(dx, baseY + y, c);
+    }
+}
+
+}  // namespace gen::ill
