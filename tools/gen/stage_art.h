@@ -1,0 +1,52 @@
+// Painting the stages' strip pictures from their collision grids, so that
+// what the player sees is exactly where she can stand and climb.
+#pragma once
+#include <cstdint>
+
+#include "canvas.h"
+#include "world/tile_map.h"
+
+namespace gen {
+
+enum class StageTheme { Town, Grass, Highland, Sunset, Forest, Crypt };
+
+StageTheme stageTheme(int stageId);
+
+// A boss arena's stretch of the stage, in columns (none when first > last).
+struct Arena {
+  int firstColumn = 1, lastColumn = 0;
+};
+Arena stageArena(int stageId);
+
+// Colours of one theme: ground surface and body, outlines, ladders, props.
+struct StagePalette {
+  Colour top[3];    // surface band: lit, middle, shade
+  Colour body[3];   // ground body: near the surface, middle, deep
+  Colour speck;     // small stones and grit
+  Colour outline;   // dark coloured outline of the ground
+  Colour rail[3];   // ladders: lit, middle, outline
+  int topDepth;     // thickness of the surface band in pixels
+  bool bricks;      // the body is laid in courses (town street, crypt)
+};
+const StagePalette& stagePalette(StageTheme theme);
+
+// Cell lookup of a grid with everything outside empty.
+inline int8_t gridCell(const morvu::TileMap& map, int column, int row) {
+  if (column < 0 || row < 0 || column >= morvu::kMapColumns || row >= morvu::kMapRows) return morvu::CellEmpty;
+  return map.at(column, row);
+}
+
+// Deterministic 0..1 value for a pixel or cell position.
+float stageHash(int x, int y, uint32_t seed);
+
+// Paints the scenery behind the ground (houses, trees, pillars) over
+// stage x from x0 into img (img.w pixels wide).
+void paintStageScenery(Image& img, const morvu::TileMap& map, int stageId, int x0);
+
+// Paints the ground, its surface and the ladders over stage x from x0.
+void paintStageTerrain(Image& img, const morvu::TileMap& map, int stageId, int x0);
+
+// The whole picture of stage x from x0 to x0 + width.
+Image paintStage(const morvu::TileMap& map, int stageId, int x0, int width);
+
+}  // namespace gen

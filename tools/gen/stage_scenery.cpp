@@ -1,0 +1,233 @@
+// Themes, palettes and the scenery behind the ground of each stage.
+#include <algorithm>
+
+#include "stage_art.h"
+#include "stage_props.h"
+
+namespace gen {
+
+namespace {
+
+using morvu::CellLadder;
+using morvu::CellLadderTop;
+using morvu::CellSolid;
+using morvu::kCellSize;
+using morvu::kMapRows;
+
+const StagePalette kPalettes[] = {
+    // Town: a cobbled street on stone foundations.
+    {{rgb(218, 212, 200), rgb(174, 168, 160), rgb(124, 118, 130)},
+     {rgb(158, 134, 120), rgb(122, 100, 98), rgb(86, 72, 84)},
+     rgb(200, 180, 160), rgb(40, 30, 46),
+     {rgb(226, 176, 104), rgb(176, 120, 64), rgb(70, 40, 30)}, 8, true},
+    // Grass.
+    {{rgb(168, 230, 96), rgb(96, 184, 72), rgb(46, 124, 80)},
+     {rgb(176, 116, 72), rgb(132, 82, 58), rgb(88, 52, 60)},
+     rgb(200, 174, 144), rgb(50, 30, 42),
+     {rgb(226, 176, 104), rgb(176, 120, 64), rgb(70, 40, 30)}, 7, false},
+    // Highland: pale grass over grey rock.
+    {{rgb(200, 224, 176), rgb(142, 178, 142), rgb(88, 126, 122)},
+     {rgb(160, 160, 174), rgb(120, 120, 144), rgb(82, 82, 110)},
+     rgb(196, 196, 208), rgb(34, 34, 54),
+     {rgb(214, 170, 110), rgb(162, 114, 70), rgb(62, 40, 36)}, 6, false},
+    // Sunset: golden grass over red earth.
+    {{rgb(252, 214, 112), rgb(216, 152, 72), rgb(162, 92, 82)},
+     {rgb(190, 106, 80), rgb(148, 72, 72), rgb(100, 44, 68)},
+     rgb(232, 172, 132), rgb(58, 24, 46),
+     {rgb(236, 184, 110), rgb(186, 124, 70), rgb(74, 36, 34)}, 7, false},
+    // Forest: moss over dark loam.
+    {{rgb(142, 212, 92), rgb(72, 152, 72), rgb(34, 98, 74)},
+     {rgb(124, 86, 66), rgb(90, 62, 54), rgb(60, 40, 50)},
+     rgb(162, 132, 104), rgb(28, 20, 32),
+     {rgb(152, 204, 92), rgb(92, 152, 62), rgb(30, 60, 38)}, 6, false},
+    // Crypt: worn slabs and stone courses.
+    {{rgb(180, 180, 200), rgb(142, 142, 170), rgb(100, 100, 132)},
+     {rgb(122, 120, 150), rgb(94, 92, 124), rgb(66, 64, 96)},
+     rgb(170, 170, 190), rgb(22, 20, 40),
+     {rgb(176, 186, 206), rgb(122, 130, 154), rgb(36, 36, 54)}, 6, true},
+};
+
+TreeLook treeLook(StageTheme theme) {
+  switch (theme) {
+    case StageTheme::Sunset:
+      return {rgb(122, 72, 60), rgb(86, 48, 52), {rgb(252, 196, 96), rgb(222, 124, 62), rgb(152, 70, 72)},
+              rgb(62, 28, 42)};
+    case StageTheme::Highland:
+      return {rgb(116, 84, 70), rgb(80, 56, 56), {rgb(126, 176, 146), rgb(72, 132, 114), rgb(40, 86, 88)},
+              rgb(24, 40, 50)};
+    case StageTheme::Forest:
+      return {rgb(112, 82, 66), rgb(72, 50, 48), {rgb(124, 192, 92), rgb(62, 132, 72), rgb(30, 82, 66)},
+              rgb(20, 22, 30)};
+    default:
+      return {rgb(132, 88, 62), rgb(94, 60, 52), {rgb(152, 212, 92), rgb(86, 162, 72), rgb(44, 112, 78)},
+              rgb(30, 46, 38)};
+  }
+}
+
+// Top row of the ground that reaches the bottom of the stage (-1 over a pit).
+int groundRow(const morvu::TileMap& map, int column) {
+  if (gridCell(map, column, kMapRows - 1) != CellSolid) return -1;
+  int r = kMapRows - 1;
+  while (r > 0 && gridCell(map, column, r - 1) == CellSolid) --r;
+  return r;
+}
+
+bool hasLadder(const morvu::TileMap& map, int column) {
+  for (int r = 0; r < kMapRows; ++r) {
+    int8_t v = gridCell(map, column, r);
+    if (v == CellLadder || v == CellLadderTop) return true;
+  }
+  return false;
+}
+
+// Ground level across columns c0..c1, or -1 when it is not level or has ladders.
+int levelGround(const morvu::TileMap& map, int c0, int c1) {
+  int row = groundRow(map, c0);
+  for (int c = c0; c <= c1; ++c)
+    if (groundRow(map, c) != row || hasLadder(map, c)) return -1;
+  return row;
+}
+
+void paintTown(Image& img, int x0) {
+  const int ground = 11 * kCellSize;
+  auto X = [&](int stageX) { return stageX - x0; };
+  HouseLook plain{rgb(236, 222, 196), rgb(196, 178, 156), rgb(196, 84, 70), rgb(150, 56, 58), rgb(110, 70, 56),
+                  rgb(255, 214, 120), rgb(44, 30, 40), true, 0, 0};
+  HouseLook blue = plain;
+  blue.roof = rgb(80, 120, 196);
+  blue.roofShade = rgb(54, 82, 150);
+  blue.wall = rgb(226, 214, 224);
+  HouseLook green = plain;
+  green.roof = rgb(90, 150, 100);
+  green.roofShade = rgb(60, 106, 80);
+  green.timbered = false;
+  green.wall = rgb(230, 206, 170);
+  auto shop = [&](HouseLook look, int sign, Colour awning) {
+    look.sign = sign;
+    look.awning = awning;
+    return look;
+  };
+  const Colour stone = rgb(176, 170, 180), stoneShade = rgb(130, 124, 140), ink = rgb(40, 30, 46);
+  paintFence(img, X(1924), X(1996), ground, rgb(170, 120, 80), ink);
+  paintHouse(img, X(2004), X(2150), ground - 32, 128, plain, 1);    // on the terrace
+  paintLamp(img, X(2180), ground, rgb(70, 70, 90), rgb(255, 230, 140), ink);
+  paintHouse(img, X(2196), X(2276), ground, 150, green, 2);
+  paintArchway(img, X(2336), ground, stone, stoneShade, ink);       // door to the east
+  paintHouse(img, X(2412), X(2548), ground, 120, shop(blue, 2, rgb(80, 120, 200)), 3);
+  paintHouse(img, X(2578), X(2654), ground, 170, plain, 4);
+  paintArchway(img, X(2720), ground, stone, stoneShade, ink);       // door to the west
+  paintLamp(img, X(2804), ground, rgb(70, 70, 90), rgb(255, 230, 140), ink);
+  paintHouse(img, X(2860), X(2996), ground, 120, shop(plain, 3, rgb(214, 70, 90)), 5);
+  paintHouse(img, X(3036), X(3164), ground - 32, 180, blue, 6);     // the tall house on the terrace
+  paintHouse(img, X(3244), X(3380), ground, 120, shop(green, 1, rgb(220, 150, 60)), 7);
+  paintHouse(img, X(3410), X(3510), ground, 140, plain, 8);
+  paintHouse(img, X(3532), X(3668), ground, 120, shop(blue, 4, rgb(150, 90, 190)), 9);
+  paintLamp(img, X(3700), ground, rgb(70, 70, 90), rgb(255, 230, 140), ink);
+  paintHouse(img, X(3720), X(3800), ground, 110, green, 10);
+  paintFence(img, X(3804), X(3840), ground, rgb(170, 120, 80), ink);
+}
+
+void paintArena(Image& img, const morvu::TileMap& map, const Arena& a, StageTheme theme, int x0) {
+  const Colour stone = theme == StageTheme::Forest ? rgb(150, 156, 150) : rgb(186, 170, 160);
+  const Colour shade = scale(stone, 0.72f), ink = rgb(36, 24, 40);
+  const Colour cloth = theme == StageTheme::Sunset ? rgb(120, 40, 110) : rgb(180, 40, 50);
+  const int step = std::max(6, (a.lastColumn - a.firstColumn) / 4);
+  for (int c = a.firstColumn + 1; c <= a.lastColumn; c += step) {
+    int row = groundRow(map, c);
+    if (row < 0) continue;
+    int x = c * kCellSize + 16 - x0, gy = row * kCellSize;
+    paintPillar(img, x, gy, 150, stone, shade, ink);
+    paintBanner(img, x, gy - 140, 60, cloth, rgb(240, 200, 80), ink);
+  }
+}
+
+void paintNature(Image& img, const morvu::TileMap& map, int stageId, StageTheme theme, int x0) {
+  const TreeLook look = treeLook(theme);
+  Rng rng(uint32_t(stageId) * 7919u + 13u);
+  const int c0 = std::max(0, x0 / kCellSize - 8), c1 = std::min(399, (x0 + img.w) / kCellSize + 8);
+  int c = c0 + rng.range(1, 4);
+  while (c < c1) {
+    const int pick = rng.range(0, 99);
+    const int width = theme == StageTheme::Forest && pick < 30 ? 3 : 2;
+    const int row = levelGround(map, c - width / 2, c + width / 2);
+    const int x = c * kCellSize + rng.range(0, 31) - x0;
+    const uint32_t seed = uint32_t(c * 31 + stageId);
+    if (row > 3) {
+      const int gy = row * kCellSize;
+      switch (theme) {
+        case StageTheme::Forest:
+          if (pick < 30) paintGiantTrunk(img, x, gy, 44 + rng.range(0, 20), look, seed);
+          else if (pick < 55) paintBush(img, x, gy, 40 + rng.range(0, 24), look, seed);
+          else if (pick < 75) paintMushroom(img, x, gy, 8 + rng.range(0, 6), rgb(210, 70, 70), look.outline);
+          else paintLeafTree(img, x, gy, std::min(gy - 20, 150 + rng.range(0, 60)), look, seed);
+          break;
+        case StageTheme::Highland:
+          if (pick < 40) paintPine(img, x, gy, std::min(gy - 20, 110 + rng.range(0, 70)), look);
+          else if (pick < 70) paintRock(img, x, gy, 24 + rng.range(0, 26), rgb(190, 190, 206), rgb(140, 140, 160),
+                                        rgb(34, 34, 54));
+          else paintBush(img, x, gy, 34 + rng.range(0, 16), look, seed);
+          break;
+        case StageTheme::Crypt:
+          if (pick < 45 && gy > 200) paintCryptArch(img, x - 60, x + 60, gy, gy - 80, rgb(84, 82, 110), rgb(26, 24, 44),
+                                                     rgb(18, 16, 32));
+          else if (pick < 70) paintTombstone(img, x, gy, rgb(150, 150, 170), rgb(22, 20, 40));
+          else paintPillar(img, x, gy, std::min(gy - 100, 140), rgb(120, 118, 146), rgb(84, 82, 110), rgb(18, 16, 32));
+          break;
+        default:  // grass and sunset
+          if (pick < 35) paintLeafTree(img, x, gy, std::min(gy - 20, 120 + rng.range(0, 70)), look, seed);
+          else if (pick < 65) paintBush(img, x, gy, 36 + rng.range(0, 28), look, seed);
+          else if (pick < 80) paintRock(img, x, gy, 20 + rng.range(0, 16), rgb(200, 196, 188), rgb(150, 146, 146),
+                                        look.outline);
+          else paintFence(img, x - 24, x + 40, gy, rgb(176, 126, 84), look.outline);
+          break;
+      }
+    }
+    c += rng.range(3, 8);
+  }
+}
+
+}  // namespace
+
+StageTheme stageTheme(int stageId) {
+  if (stageId == 1) return StageTheme::Town;
+  if (stageId <= 9) return StageTheme::Grass;
+  if (stageId <= 12) return StageTheme::Highland;
+  if (stageId <= 17) return StageTheme::Sunset;
+  if (stageId <= 21) return StageTheme::Forest;
+  return StageTheme::Crypt;
+}
+
+Arena stageArena(int stageId) {
+  switch (stageId) {
+    case 13: return {95, 156};
+    case 17: return {22, 75};
+    case 21: return {22, 72};
+    default: return {};
+  }
+}
+
+const StagePalette& stagePalette(StageTheme theme) { return kPalettes[int(theme)]; }
+
+float stageHash(int x, int y, uint32_t seed) {
+  uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return float(h & 0xFFFFFF) / float(0x1000000);
+}
+
+void paintStageScenery(Image& img, const morvu::TileMap& map, int stageId, int x0) {
+  const StageTheme theme = stageTheme(stageId);
+  if (theme == StageTheme::Town) paintTown(img, x0);
+  else paintNature(img, map, stageId, theme, x0);
+  Arena a = stageArena(stageId);
+  if (a.firstColumn <= a.lastColumn) paintArena(img, map, a, theme, x0);
+}
+
+Image paintStage(const morvu::TileMap& map, int stageId, int x0, int width) {
+  Image img(width, kMapRows * kCellSize, kClear);
+  paintStageScenery(img, map, stageId, x0);
+  paintStageTerrain(img, map, stageId, x0);
+  return img;
+}
+
+}  // namespace gen
