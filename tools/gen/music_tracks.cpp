@@ -18,7 +18,7 @@ inst lead pulse duty=.5 a=.012 d=.35 s=.65 r=.18 vib=.16,5,.3 cut=2600 vol=.26 s
 inst flute tri a=.03 d=.4 s=.8 r=.2 vib=.2,4.8,.25 vol=.42 send=.3 gate=.97 tr=12
 inst arp pulse duty=.125 a=.003 d=.14 s=.25 r=.1 cut=3200 vol=.13 send=.3 low=53
 inst pah pulse duty=.25 a=.006 d=.18 s=.35 r=.1 cut=2200 vol=.06 low=53 gate=.7
-inst bass tri a=.006 d=.3 s=.7 r=.1 vol=.45 low=41 gate=.9
+inst bass tri a=.006 d=.3 s=.7 r=.1 vol=.38 low=41 gate=.9
 
 pattern oom L4 0 - 5_
 pattern pahpah L4 . x x
@@ -75,7 +75,7 @@ drums 0.48 0.04
 inst lead pulse duty=.25 a=.005 d=.15 s=.6 r=.08 vib=.2,6,.2 cut=5000 vol=.25 send=.2 gate=.9
 inst counter pulse duty=.5 a=.006 d=.25 s=.5 r=.12 vib=.12,5,.3 cut=2600 vol=.16 send=.25 gate=.95
 inst arp pulse duty=.125 a=.002 d=.08 s=.2 r=.05 cut=4000 vol=.11 send=.3 low=50
-inst bass tri a=.003 d=.15 s=.8 r=.05 vol=.48 low=38 gate=.75
+inst bass tri a=.003 d=.15 s=.8 r=.05 vol=.41 low=38 gate=.75
 
 pattern bounce L2 0 . 8 0 5 . 8 .
 pattern twinkle L2 1 5 8 5 10 5 8 5
@@ -134,7 +134,7 @@ drums 0.5 0.25
 inst lead pulse duty=.125 a=.012 d=.45 s=.5 r=.3 vib=.15,4.5,.4 cut=2200 vol=.22 send=.55 gate=.85
 inst organ tri a=.4 d=1 s=.8 r=.6 vol=.085 low=48 gate=1 detune=7
 inst drip sine a=.002 d=.12 s=0 r=.08 vol=.3 send=.75
-inst bass tri a=.005 d=.3 s=.6 r=.1 vol=.5 low=36 gate=.7
+inst bass tri a=.005 d=.3 s=.6 r=.1 vol=.42 low=36 gate=.7
 
 pattern throb L2 0 - . 0 5_ - 0 .
 pattern hold L16 x

@@ -15,7 +15,7 @@ drums 0.3 0.12
 inst lead pulse duty=.25 a=.02 d=.3 s=.7 r=.2 vib=.22,5,.3 cut=3000 vol=.22 send=.35 gate=.98
 inst bell sine a=.002 d=.6 s=.15 r=.4 vol=.2 send=.5 gate=1
 inst arp pulse duty=.125 a=.002 d=.1 s=.3 r=.1 cut=3500 vol=.11 send=.4 low=52
-inst bass tri a=.01 d=.4 s=.7 r=.15 vol=.45 low=40 gate=.95
+inst bass tri a=.01 d=.4 s=.7 r=.15 vol=.38 low=40 gate=.95
 
 pattern ripple L1 1 5 8 10 8 5 1 5 8 10 12 10
 pattern swell L6 0 5
@@ -69,7 +69,7 @@ echo 0.5 0.2 0.12 0.5
 drums 0.55 0.04
 inst lead pulse duty=.25 a=.003 d=.12 s=.6 r=.06 vib=.25,6.5,.15 cut=4500 vol=.25 send=.15 gate=.88
 inst stab pulse duty=.5 a=.002 d=.08 s=.3 r=.05 cut=2500 vol=.075 low=55 gate=.8
-inst bass tri a=.002 d=.1 s=.8 r=.04 vol=.5 low=38 gate=.7
+inst bass tri a=.002 d=.1 s=.8 r=.04 vol=.42 low=38 gate=.7
 inst grit pulse duty=.125 a=.002 d=.1 s=.6 r=.04 cut=1400 vol=.07 low=38 gate=.7
 
 pattern drive L2 0 0 8 0 0 8 0 8
@@ -139,7 +139,7 @@ inst bell sine a=.002 d=.7 s=0 r=.4 vol=.26 send=.55 gate=1
 inst glass pulse duty=.125 a=.002 d=.3 s=0 r=.2 cut=5000 vol=.1 send=.6 tr=12
 inst flake sine a=.002 d=.25 s=0 r=.2 vol=.14 send=.7 low=69
 inst pad tri a=.8 d=1 s=.8 r=1 vol=.06 low=57 gate=1 detune=8
-inst bass tri a=.05 d=.6 s=.7 r=.5 vol=.32 low=40 gate=.95
+inst bass tri a=.05 d=.6 s=.7 r=.5 vol=.22 low=40 gate=.95
 
 pattern long L16 x
 pattern root L16 0

@@ -2,34 +2,46 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 
 namespace gen {
 namespace {
 
 constexpr int kFftSize = 1024;
 
-void fft(std::vector<std::complex<float>>& a) {
-  const size_t n = a.size();
-  for (size_t i = 1, j = 0; i < n; ++i) {
-    size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (size_t len = 2; len <= n; len <<= 1) {
-    float angle = -6.2831853f / float(len);
-    std::complex<float> step(std::cos(angle), std::sin(angle));
-    for (size_t i = 0; i < n; i += len) {
-      std::complex<float> w(1.0f, 0.0f);
-      for (size_t k = 0; k < len / 2; ++k, w *= step) {
-        std::complex<float> u = a[i + k], v = a[i + k + len / 2] * w;
-        a[i + k] = u + v;
-        a[i + k + len / 2] = u - v;
-      }
+// In-place radix-2 transform with a table of twiddles (std::complex products are slow
+// without fast-math, and a track needs a few thousand transforms).
+class Fft {
+ public:
+  explicit Fft(size_t n) : n_(n), cos_(n / 2), sin_(n / 2) {
+    for (size_t k = 0; k < n / 2; ++k) {
+      cos_[k] = std::cos(6.283185307179586 * double(k) / double(n));
+      sin_[k] = -std::sin(6.283185307179586 * double(k) / double(n));
     }
   }
-}
+  void run(std::vector<float>& re, std::vector<float>& im) const {
+    for (size_t i = 1, j = 0; i < n_; ++i) {
+      size_t bit = n_ >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) std::swap(re[i], re[j]), std::swap(im[i], im[j]);
+    }
+    for (size_t len = 2; len <= n_; len <<= 1) {
+      size_t stride = n_ / len;
+      for (size_t i = 0; i < n_; i += len)
+        for (size_t k = 0; k < len / 2; ++k) {
+          float wr = cos_[k * stride], wi = sin_[k * stride];
+          size_t a = i + k, b = a + len / 2;
+          float vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
+          re[b] = re[a] - vr, im[b] = im[a] - vi;
+          re[a] += vr, im[a] += vi;
+        }
+    }
+  }
+
+ private:
+  size_t n_;
+  std::vector<float> cos_, sin_;
+};
 
 // Dark blue through violet and orange to pale yellow as the level rises.
 Colour heat(float t) {
@@ -75,31 +87,48 @@ Image soundPicture(const std::vector<int16_t>& pcm, int rate, const std::string&
   // Spectrogram: one windowed transform per column, rows spaced by octave from 40 Hz up.
   const int specTop = top + waveHeight + gap;
   const double lowHz = 40.0, highHz = rate / 2.0;
-  std::vector<std::complex<float>> buf(kFftSize);
-  std::vector<float> window(kFftSize);
+  const Fft fft(kFftSize);
+  std::vector<float> re(kFftSize), im(kFftSize), window(kFftSize);
   for (int i = 0; i < kFftSize; ++i) window[size_t(i)] = 0.5f - 0.5f * std::cos(6.2831853f * float(i) / kFftSize);
+  std::vector<int> binFrom(static_cast<size_t>(spectrumHeight)), binTo(static_cast<size_t>(spectrumHeight));
+  for (int y = 0; y < spectrumHeight; ++y) {
+    double f0 = lowHz * std::pow(highHz / lowHz, double(spectrumHeight - 1 - y) / spectrumHeight);
+    double f1 = lowHz * std::pow(highHz / lowHz, double(spectrumHeight - y) / spectrumHeight);
+    binFrom[size_t(y)] = int(f0 * kFftSize / rate);
+    binTo[size_t(y)] = std::min(kFftSize / 2, std::max(binFrom[size_t(y)] + 1, int(f1 * kFftSize / rate)));
+  }
   for (int x = 0; x < width; ++x) {
     long centre = long((x + 0.5) * perColumn);
     for (int i = 0; i < kFftSize; ++i) {
       long at = centre - kFftSize / 2 + i;
       float s = (at >= 0 && at < long(pcm.size())) ? pcm[size_t(at)] / 32768.0f : 0.0f;
-      buf[size_t(i)] = {s * window[size_t(i)], 0.0f};
+      re[size_t(i)] = s * window[size_t(i)], im[size_t(i)] = 0.0f;
     }
-    fft(buf);
+    fft.run(re, im);
     for (int y = 0; y < spectrumHeight; ++y) {
-      double f0 = lowHz * std::pow(highHz / lowHz, double(spectrumHeight - 1 - y) / spectrumHeight);
-      double f1 = lowHz * std::pow(highHz / lowHz, double(spectrumHeight - y) / spectrumHeight);
-      int b0 = int(f0 * kFftSize / rate), b1 = std::max(b0 + 1, int(f1 * kFftSize / rate));
       float power = 0.0f;
-      for (int b = b0; b < b1 && b < kFftSize / 2; ++b) power = std::max(power, std::norm(buf[size_t(b)]));
+      for (int b = binFrom[size_t(y)]; b < binTo[size_t(y)]; ++b)
+        power = std::max(power, re[size_t(b)] * re[size_t(b)] + im[size_t(b)] * im[size_t(b)]);
       float db = 10.0f * std::log10(power + 1e-12f);
       img.set(x, specTop + y, heat((db + 40.0f) / 70.0f));
     }
   }
+  // Octave lines at every C, so that a reader can tell the register of each voice.
+  for (int octave = 1; octave <= 8; ++octave) {
+    double hz = 32.703 * std::pow(2.0, octave - 1);
+    if (hz < lowHz || hz > highHz) continue;
+    int y = specTop + spectrumHeight - 1 - int(std::log(hz / lowHz) / std::log(highHz / lowHz) * spectrumHeight);
+    for (int x = 0; x < width; x += 3) img.set(x, y, rgb(120, 200, 120));
+    bigLabel(img, 2, y - 11, "C" + std::to_string(octave), rgb(150, 230, 150));
+  }
   for (const SoundMark& m : marks) {
     int x = int(double(m.sample) / std::max<size_t>(1, pcm.size()) * width);
+    if (m.label.empty()) {  // a bar line: a short tick above the waveform
+      for (int y = top; y < top + 6; ++y) img.set(x, y, rgb(150, 150, 160));
+      continue;
+    }
     for (int y = top; y < img.h; y += 2) img.set(x, y, rgb(255, 255, 255));
-    bigLabel(img, x + 3, top + 2, m.label, rgb(255, 230, 120));
+    bigLabel(img, x + 3, top + 8, m.label, rgb(255, 230, 120));
   }
   return img;
 }

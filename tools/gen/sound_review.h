@@ -10,7 +10,7 @@ namespace gen {
 
 struct SoundMark {
   long sample = 0;
-  std::string label;
+  std::string label;  // empty: a small tick, such as a bar line
 };
 
 // The waveform (peak per column) on top, a spectrogram on a logarithmic frequency axis

@@ -54,6 +54,8 @@ bool writeTrack(Context& ctx, int track, const char* path) {
   std::vector<int16_t> pcm = sfx::toPcm(music::render(score, kMusicRate, true), kMusicPeak, kMusicRms);
   if (!ctx.writeSound(path, kMusicRate, pcm)) return false;
   std::vector<SoundMark> marks;
+  for (int bar = 0; bar < score.bars(); ++bar)
+    marks.push_back({music::stepToSample(score, kMusicRate, bar * score.stepsPerBar), ""});
   for (const music::SectionMark& m : score.sections)
     marks.push_back({music::stepToSample(score, kMusicRate, m.step), m.name});
   char title[128];
