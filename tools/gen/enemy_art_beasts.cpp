@@ -24,8 +24,9 @@ void drawGiant(Painter& p, const Look& k, int cell) {
   auto hand = [&](float side) -> Pt {
     Pt rest{-16 + side * 10 - stride * 8 * side, -16 + bob - std::fabs(stride) * 2};
     if (!st.active) return rest;
-    Pt up{6 + side * 4, -78}, down{-36 + side * 6, -8};
-    if (st.thrust > 0) return {up.x + (down.x - up.x) * st.thrust, up.y + (down.y - up.y) * st.thrust};
+    Pt up{12 + side * 5, -84 + side * 2}, down{-36 + side * 6, -8};
+    // The blow lands at once; afterwards the arms come back up to rest.
+    if (st.thrust > 0) return {rest.x + (down.x - rest.x) * st.thrust, rest.y + (down.y - rest.y) * st.thrust};
     return {rest.x + (up.x - rest.x) * st.pull, rest.y + (up.y - rest.y) * st.pull};
   };
 
@@ -88,7 +89,7 @@ void drawGiant(Painter& p, const Look& k, int cell) {
   p.shaded(shoulderNear.x, shoulderNear.y, 9, 8, skin);
   if (!titan) {
     float dx = -0.75f, dy = 0.66f;  // resting forward and down
-    if (st.active && st.thrust == 0) { dx = 0.9f; dy = -0.45f; }  // swung back over the shoulder
+    if (st.active && st.thrust == 0) { dx = 0.95f; dy = 0.3f; }  // hanging down the back, ready to swing
     else if (st.thrust > 0) { dx = -1.0f; dy = 0.1f; }
     Pt tip{hn.x + dx * 22, hn.y + dy * 22};
     p.limb(hn, tip, 2.5f, 6, cloth.shade);
@@ -105,7 +106,7 @@ void drawGiant(Painter& p, const Look& k, int cell) {
     for (int i = 0; i < 6; ++i) {
       float a = kPi * (0.12f + 0.76f * i / 5.0f), r = 12 + 10 * st.thrust;
       float x = -40 - std::cos(a) * r, y = -std::sin(a) * r * 0.9f;
-      p.limb({x, y}, {-40 - std::cos(a) * r * 0.6f, -std::sin(a) * r * 0.5f}, 2.5f, 1, i % 2 ? cloth.light : moss.base);
+      p.limb({x, y}, {-40 - std::cos(a) * r * 0.6f, -std::sin(a) * r * 0.5f}, 2.5f, 1, i % 2 ? cloth.light : titan ? skin.light : moss.base);
     }
     p.layer();
   }

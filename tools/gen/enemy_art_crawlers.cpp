@@ -150,7 +150,7 @@ void drawInsect(Painter& p, const Look& k, int cell) {
       }
     }
   };
-  legs(false, shell.deep);
+  legs(false, beetle ? under.deep : shell.deep);
   p.layer();
 
   float len = beetle ? 26 : 24, h = beetle ? 16 : 10;
@@ -167,7 +167,7 @@ void drawInsect(Painter& p, const Look& k, int cell) {
     p.ellipse(-14 + ox, bodyY - h * 0.5f - tilt * 0.4f, 5, 4, pale.base);
   }
   Pt head{(beetle ? -20 : -19) + ox, bodyY - tilt};
-  p.shaded(head.x, head.y, beetle ? 8 : 6, beetle ? 7 : 5, under);
+  p.shaded(head.x, head.y, beetle ? 9 : 6, beetle ? 8 : 5, under);
   p.eye(head.x - 2, head.y - 1, 1.6f, k.eye, giant || beetle);
   // Mandibles open in the wind-up and close on the blow.
   float open = 1 + rear * 3 + (snap > 0.9f ? -1 : 0);
@@ -191,7 +191,7 @@ void drawInsect(Painter& p, const Look& k, int cell) {
     p.line({28 + ox, bodyY}, {34 + ox, bodyY - 3}, under.deep);
   }
   p.layer();
-  legs(true, shell.shade);
+  legs(true, beetle ? under.shade : shell.shade);
   p.layer();
 }
 
@@ -203,16 +203,20 @@ void drawShell(Painter& p, const Look& k, int cell) {
   // The shell rolls forward: its spiral and spikes turn a tenth of a turn per cell.
   float spin = st.active ? -(cell - 10) * 2 * kPi / 7 : -ph;
   float charge = st.active ? st.pull : 0, slam = st.active ? st.thrust : 0;
-  float r = 19;
-  Pt c{4 - slam * 10 + charge * 3, -r - 1 - slam * 3};
+  float r = 18;
+  Pt c{9 - slam * 10 + charge * 3, -r - 1 - slam * 3};
 
-  // Soft body peeking out in front and a trailing foot.
-  p.ellipse(c.x - 4, -3, 20, 3.5f, soft.shade);
-  p.shaded(c.x - 18, -9 - slam * 2, 8, 7, soft);
-  p.limb({c.x - 22, -14 - slam * 2}, {c.x - 26, -22 - slam * 2 + charge * 3}, 1.2f, 0.8f, soft.base);
-  p.limb({c.x - 19, -15 - slam * 2}, {c.x - 19, -24 - slam * 2 + charge * 3}, 1.2f, 0.8f, soft.base);
-  p.eye(c.x - 26, -23 - slam * 2 + charge * 3, 2, k.eye, true);
-  p.eye(c.x - 19, -25 - slam * 2 + charge * 3, 2, k.eye, true);
+  // Soft body stretched out in front, eyes up on stalks.
+  float reach = charge * 3;
+  p.ellipse(c.x - 8, -3.5f, 24, 4, soft.shade);
+  p.shaded(c.x - 25 + reach, -9 - slam * 2, 8, 7.5f, soft);
+  p.ellipse(c.x - 27 + reach, -6 - slam * 2, 5, 2.5f, soft.light);
+  Pt e1{c.x - 31 + reach * 1.5f, -25 - slam * 2 + charge * 3}, e2{c.x - 25 + reach, -27 - slam * 2 + charge * 3};
+  p.limb({c.x - 28 + reach, -14 - slam * 2}, e1, 1.3f, 0.9f, soft.base);
+  p.limb({c.x - 24 + reach, -15 - slam * 2}, e2, 1.3f, 0.9f, soft.base);
+  p.eye(e1.x, e1.y, 2.2f, k.eye, true);
+  p.eye(e2.x, e2.y, 2, k.eye, true);
+  p.ellipse(c.x - 30 + reach, -6 - slam * 2, 2, 1, rgb(90, 24, 40));  // mouth
   p.layer();
 
   // Spikes around the rim, turning with the shell; they stand out longer in the charge.
@@ -228,11 +232,14 @@ void drawShell(Painter& p, const Look& k, int cell) {
   }
   p.layer();
   p.shaded(c.x, c.y, r, r, shell);
-  // Spiral groove, drawn as a chain of dots that winds inwards.
-  for (int i = 0; i < 60; ++i) {
+  // Spiral groove winding inwards, turning with the roll.
+  Pt prev{c.x + std::cos(spin) * r * 0.85f, c.y + std::sin(spin) * r * 0.85f};
+  for (int i = 1; i <= 60; ++i) {
     float t = i / 60.0f;
     float a = spin + t * 4.2f * kPi, rr = r * (0.85f - t * 0.75f);
-    p.dot(c.x + std::cos(a) * rr, c.y + std::sin(a) * rr, shell.deep);
+    Pt q{c.x + std::cos(a) * rr, c.y + std::sin(a) * rr};
+    p.line(prev, q, shell.deep);
+    prev = q;
   }
   p.circle(c.x - r * 0.4f, c.y - r * 0.45f, 2.5f, shell.shine);
   p.layer();

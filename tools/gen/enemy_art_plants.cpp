@@ -27,11 +27,19 @@ void tendril(Painter& p, Pt root, float height, float lean, float width, const R
   for (int i = 1; i <= kSteps; ++i) {
     float t = float(i) / kSteps;
     Pt q{root.x + lean * t * t + std::sin(t * 5) * width * 0.4f, root.y - height * t};
-    float w = width * (1 - t * 0.85f);
-    p.limb(prev, q, w, w * 0.95f, i % 3 == 0 ? r.shade : r.base);
-    if (thorns && i % 4 == 2) p.poly({{q.x - w, q.y}, {q.x - w - 3, q.y - 2}, {q.x - w + 0.5f, q.y - 2}}, r.light);
+    float w = width * (1 - t * 0.8f);
+    p.limb(prev, q, w, w * 0.95f, r.base);
+    p.limb({prev.x - w * 0.35f, prev.y}, {q.x - w * 0.35f, q.y}, w * 0.3f, w * 0.3f, r.light);  // lit edge
+    if (i % 5 == 0) p.ellipse(q.x, q.y, w, w * 0.35f, r.shade);                            // ring
+    if (thorns && i % 4 == 2) {
+      float side = (i / 4) % 2 ? 1.0f : -1.0f;
+      p.poly({{q.x + side * w, q.y + 1}, {q.x + side * (w + 3.5f), q.y - 2.5f}, {q.x + side * w, q.y - 2}}, r.light);
+    }
     prev = q;
   }
+  // A hard, pointed tip.
+  p.poly({{prev.x - width * 0.3f, prev.y + 1}, {prev.x + width * 0.3f, prev.y + 1}, {prev.x + lean * 0.05f, prev.y - width * 1.2f - 2}},
+         r.light);
 }
 
 }  // namespace
@@ -96,21 +104,29 @@ void drawMushroom(Painter& p, const Look& k, int cell) {
   }
   if (poison) {
     // Toxic drops hanging from the rim.
+    const float at[3] = {-0.85f, 0.5f, 0.8f};  // clear of the face
     for (int i = 0; i < 3; ++i) {
-      float dx = lean - crx * 0.6f + i * crx * 0.55f, len = 2.5f + ((cell + i) % 3) * 1.5f;
+      float dx = lean + crx * at[i], len = 2.5f + ((cell + i) % 3) * 1.5f;
       p.ellipse(dx, cy + len, 1.5f, len, spot.base);
     }
   }
   p.layer();
 
-  // The spore cloud: a spray of motes thrown forward and up.
+  // The spore cloud: a billow puffed out in front, with motes drifting off it.
   if (puff > 0.2f || squeeze > 0.9f) {
+    float grow = puff > 0 ? puff : 0.3f;
+    Ramp dust = ramp(k.accent);
+    Pt c{lean - crx * 0.6f - 6 - grow * 10, cy - 4 - grow * 6};
     Rng motes(9000 + cell);
-    int n = int(6 + puff * 14);
-    for (int i = 0; i < n; ++i) {
-      float a = motes.between(0.4f, 2.6f), r = motes.between(6, 12 + puff * 22);
-      float x = lean - crx * 0.4f - std::fabs(std::cos(a)) * r - 4, y = cy - std::sin(a) * r * 0.7f;
-      p.circle(x, y, motes.between(0.8f, 2.2f), i % 3 ? spot.light : spot.base);
+    for (int i = 0; i < 6; ++i) {
+      float a = i * kPi / 3 + 0.4f, r = 4 + grow * 5;
+      p.shaded(c.x + std::cos(a) * r, c.y + std::sin(a) * r * 0.7f, 3 + grow * 3.5f, 3 + grow * 3, dust);
+    }
+    p.shaded(c.x, c.y, 4 + grow * 4, 4 + grow * 3.5f, dust);
+    p.layer();
+    for (int i = 0; i < 10; ++i) {
+      float a = motes.between(0, 2 * kPi), r = motes.between(8, 12 + grow * 12);
+      p.circle(c.x + std::cos(a) * r, c.y + std::sin(a) * r * 0.8f, motes.between(0.8f, 1.6f), dust.light);
     }
     p.layer(false);
   }
@@ -301,8 +317,7 @@ void drawPolyp(Painter& p, const Look& k, int cell) {
     for (int i = 0; i < n; ++i) {
       float x = (i - (n - 1) * 0.5f) * (anemone ? 8.0f : 10.0f);
       float h = (12 + 64 * grow) * (i % 2 ? 0.8f : 1.0f);
-      tendril(p, {x, 0}, h, (i % 2 ? -1.0f : 1.0f) * 6 * grow, anemone ? 3.5f : 4.5f, flesh, false);
-      p.circle(x + (i % 2 ? -1.0f : 1.0f) * 6 * grow, -h, 2.5f, tip.light);  // glowing stinger
+      tendril(p, {x, 0}, h, (i % 2 ? -1.0f : 1.0f) * 6 * grow, anemone ? 3.5f : 5, flesh, true);
     }
     p.layer();
     return;
@@ -331,29 +346,40 @@ void drawPolyp(Painter& p, const Look& k, int cell) {
     p.layer();
     return;
   }
-  // Polyp: a swaying stalk, a bulb with a fanged mouth, and a fringe of tentacles.
+  // Polyp: a fleshy stalk on a foot, a bulb with one big eye and a fanged mouth,
+  // crowned by curling tentacles that never stop waving.
   float sway = std::sin(ph) * 3;
-  p.ellipse(0, -2, 14, 3.5f, flesh.shade);
-  p.limb({0, -2}, {sway * 0.5f, -22}, 7, 5.5f, flesh.shade);
-  p.limb({-1, -2}, {sway * 0.5f - 1, -22}, 4.5f, 3.5f, flesh.base);
+  p.ellipse(0, -2, 15, 4, flesh.shade);
+  p.limb({0, -3}, {sway * 0.6f, -30}, 8.5f, 6, flesh.shade);
+  p.limb({-1.5f, -3}, {sway * 0.6f - 1.5f, -30}, 5.5f, 3.5f, flesh.base);
+  for (int i = 0; i < 4; ++i) p.circle(-6 + sway * 0.15f * i, -8 - i * 6.0f, 1.3f, pale.shade);  // suckers
   p.layer();
-  Pt head{sway, -36 + pulse};
-  for (int i = 0; i < 6; ++i) {
-    float a = kPi * (0.15f + 0.7f * i / 5.0f);
-    float wob = std::sin(ph * 2 + i) * 3;
-    Pt end{head.x - std::cos(a) * 20 + wob, head.y - 8 - std::sin(a) * 16};
-    p.limb({head.x - std::cos(a) * 6, head.y - 10}, end, 2, 1, pale.base);
-    p.circle(end.x, end.y, 1.6f, tip.base);
-  }
+  Pt head{sway, -42 + pulse};
+  auto tentacle = [&](int i, Colour c) {
+    float a = kPi * (0.1f + 0.8f * i / 5.0f);
+    float wob = std::sin(ph * 2 + i * 1.3f);
+    Pt base{head.x - std::cos(a) * 9, head.y - 8};
+    Pt mid{head.x - std::cos(a) * 16 + wob * 2, head.y - 13 - std::sin(a) * 12};
+    Pt end{head.x - std::cos(a) * 27 + wob * 4, head.y - 9 - std::sin(a) * 6 + std::fabs(wob) * 2};
+    p.limb(base, mid, 2.8f, 2, c);
+    p.limb(mid, end, 2, 1.2f, c);
+    p.circle(end.x, end.y, 1.8f, tip.base);
+  };
+  for (int i = 0; i < 6; i += 2) tentacle(i, pale.shade);
   p.layer();
   p.shaded(head.x, head.y, 14, 13 + pulse * 0.5f, flesh, true);
-  for (int i = 0; i < 4; ++i) p.circle(head.x - 6 + i * 5, head.y + 4 - (i % 2) * 4, 1.5f, tip.base);
-  p.eye(head.x - 6, head.y - 3, 2.5f, k.eye, true);
+  for (int i = 0; i < 4; ++i) p.circle(head.x + 2 + i * 3, head.y + 5 - (i % 2) * 5, 1.4f, tip.base);
+  // One great eye that follows its prey.
+  p.circle(head.x - 4, head.y - 3, 5, flesh.deep);
+  p.circle(head.x - 4, head.y - 3, 4, rgb(250, 240, 200));
+  p.circle(head.x - 5.5f, head.y - 3, 2.4f, k.eye);
+  p.box(head.x - 6, head.y - 5, 1.2f, 4, kInk);
+  p.dot(head.x - 7, head.y - 5, rgb(255, 255, 255));
   // Mouth ringed with teeth, facing the front.
-  p.ellipse(head.x - 9, head.y + 5, 4, 3 + pulse * 0.5f, rgb(100, 20, 50));
-  p.dot(head.x - 11, head.y + 3, rgb(250, 248, 236));
-  p.dot(head.x - 8, head.y + 3, rgb(250, 248, 236));
-  p.dot(head.x - 10, head.y + 7, rgb(250, 248, 236));
+  p.ellipse(head.x - 9, head.y + 6, 4, 2.5f + pulse * 0.5f, rgb(100, 20, 50));
+  for (int t = 0; t < 3; ++t) p.dot(head.x - 12 + t * 2.5f, head.y + 4, rgb(250, 248, 236));
+  p.layer();
+  for (int i = 1; i < 6; i += 2) tentacle(i, pale.base);
   p.layer();
 }
 

@@ -102,7 +102,7 @@ void drawSkeleton(Painter& p, const Look& k, int cell) {
     Pt up{shoulderNear.x + 6, shoulderNear.y - 22}, down{shoulderNear.x - 24, shoulderNear.y + 12};
     Pt rest = handNear;
     float t = std::min(1.0f, st.thrust * 1.1f);
-    handNear = st.thrust > 0 ? Pt{up.x + (down.x - up.x) * t, up.y + (down.y - up.y) * t}
+    handNear = st.thrust > 0 ? Pt{rest.x + (down.x - rest.x) * t, rest.y + (down.y - rest.y) * t}
                              : Pt{rest.x + (up.x - rest.x) * st.pull, rest.y + (up.y - rest.y) * st.pull};
     handFar = {shoulderFar.x - 10 - st.thrust * 4, shoulderFar.y + 18};
   }
