@@ -25,7 +25,6 @@ constexpr Colour kToxic = rgb(176, 234, 60), kEmber = rgb(255, 96, 40), kOrange 
 constexpr Colour kRoach = rgb(122, 68, 40), kAsh = rgb(148, 150, 162), kDusk = rgb(112, 82, 152);
 constexpr Colour kPale = rgb(206, 214, 236), kGrub = rgb(206, 210, 128), kMauve = rgb(156, 104, 132);
 constexpr Colour kWine = rgb(150, 32, 54), kPine = rgb(56, 112, 72), kTawny = rgb(176, 112, 60);
-constexpr Colour kBlush = rgb(246, 172, 196);
 }  // namespace pal
 
 struct Entry {
@@ -42,7 +41,7 @@ const std::array<Entry, morvu::kEnemyKinds> kKinds = {{
     /* 3 pond frog */ {art::drawFrog, {pal::kLeaf, pal::kCream, pal::kGold, pal::kGold, 1.0f, 0, 0}},
     /* 4 roach */ {art::drawInsect, {pal::kRoach, pal::kAmber, pal::kSand, pal::kNight, 1.0f, 0, 0}},
     /* 5 giant roach */ {art::drawInsect, {pal::kWine, pal::kRust, pal::kCrimson, pal::kEmber, 1.22f, 1, 0}},
-    /* 6 polyp */ {art::drawPolyp, {pal::kRose, pal::kBlush, pal::kMagenta, pal::kGold, 1.15f, 0, 0}},
+    /* 6 polyp */ {art::drawPolyp, {pal::kRose, pal::kCream, pal::kMagenta, pal::kGold, 1.15f, 0, 0}},
     /* 7 mandrake */ {art::drawMandrake, {pal::kSand, pal::kLeaf, pal::kRose, pal::kNight, 1.0f, 0, 0}},
     /* 8 rolling shell */ {art::drawShell, {pal::kTawny, pal::kTeal, pal::kCream, pal::kGold, 1.15f, 0, 0}},
     /* 9 anemone */ {art::drawPolyp, {pal::kOrange, pal::kTeal, pal::kViolet, pal::kToxic, 1.1f, 1, 0}},

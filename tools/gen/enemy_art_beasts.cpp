@@ -153,15 +153,21 @@ void drawFrog(Painter& p, const Look& k, int cell) {
     }
   }
   // Mouth: a long closed line, or the jaw dropped wide with the cloud coming.
-  float open = st.active ? st.thrust * 8 : 0;
-  Pt corner{-6 + lean, oy - 16};
+  float open = st.active ? st.thrust * 11 : 0;
+  Pt corner{-5 + lean, oy - 16};
   if (open > 0.5f) {
-    p.poly({{corner.x, corner.y}, {-26 + lean, oy - 20}, {-24 + lean, oy - 20 + open}}, rgb(150, 40, 60));
-    p.poly({{corner.x, corner.y}, {-24 + lean, oy - 19 + open}, {-16 + lean, oy - 13 + open * 0.6f}}, skin.shade);
-    p.line({corner.x, corner.y}, {-24 + lean, oy - 20}, kInk);
+    // Jaw dropped: gullet, tongue, the lower lip hanging.
+    p.poly({{corner.x, corner.y}, {-27 + lean, oy - 21}, {-25 + lean, oy - 19 + open}, {-12 + lean, oy - 13 + open * 0.5f}},
+           rgb(140, 34, 58));
+    p.ellipse(-16 + lean, oy - 14 + open * 0.5f, 5, 2, rgb(226, 96, 120));
+    p.limb({corner.x, corner.y + 1}, {-25 + lean, oy - 19 + open}, 1.5f, 1.5f, skin.shade);
+    p.limb({corner.x, corner.y - 1}, {-27 + lean, oy - 21}, 1, 1, skin.deep);
   } else {
-    p.line({corner.x, corner.y}, {-24 + lean, oy - 18}, skin.deep);
-    p.dot(-22 + lean, oy - 22, skin.deep);  // nostril
+    Colour lip = outlineOf(skin.base);
+    p.line({corner.x, corner.y}, {-16 + lean, oy - 16}, lip);
+    p.line({-16 + lean, oy - 16}, {-25 + lean, oy - 19}, lip);
+    p.dot(corner.x, corner.y - 1, lip);
+    p.dot(-22 + lean, oy - 23, skin.deep);  // nostril
   }
   // Hind leg: big folded thigh, long foot flat on the ground (or kicked out).
   p.shaded(14 + lean, oy - 11, 11, 9, skin);
@@ -179,7 +185,9 @@ void drawFrog(Painter& p, const Look& k, int cell) {
   Pt eye{-12 + lean, oy - 31};
   p.shaded(eye.x, eye.y, 7, 6, skin);
   if (toad) {
-    p.ellipse(eye.x + 8, eye.y + 2, 6, 3, mark.shade);  // poison gland behind the eye
+    p.ellipse(eye.x + 8, eye.y + 3, 6, 3, skin.shade);  // poison gland behind the eye
+    p.dot(eye.x + 6, eye.y + 2, mark.base);
+    p.dot(eye.x + 9, eye.y + 3, mark.base);
     p.box(eye.x - 7, eye.y - 5, 10, 2, skin.deep);       // scowling brow
   }
   p.circle(eye.x - 1, eye.y + 1, 4.2f, rgb(245, 230, 120));

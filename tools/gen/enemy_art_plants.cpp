@@ -355,17 +355,18 @@ void drawPolyp(Painter& p, const Look& k, int cell) {
   for (int i = 0; i < 4; ++i) p.circle(-6 + sway * 0.15f * i, -8 - i * 6.0f, 1.3f, pale.shade);  // suckers
   p.layer();
   Pt head{sway, -42 + pulse};
+  // Tentacles fan out like a fountain and droop at the tips.
   auto tentacle = [&](int i, Colour c) {
-    float a = kPi * (0.1f + 0.8f * i / 5.0f);
+    float a = kPi * (0.06f + 0.88f * i / 7.0f);
     float wob = std::sin(ph * 2 + i * 1.3f);
-    Pt base{head.x - std::cos(a) * 9, head.y - 8};
-    Pt mid{head.x - std::cos(a) * 16 + wob * 2, head.y - 13 - std::sin(a) * 12};
-    Pt end{head.x - std::cos(a) * 27 + wob * 4, head.y - 9 - std::sin(a) * 6 + std::fabs(wob) * 2};
-    p.limb(base, mid, 2.8f, 2, c);
-    p.limb(mid, end, 2, 1.2f, c);
-    p.circle(end.x, end.y, 1.8f, tip.base);
+    Pt base{head.x - std::cos(a) * 8, head.y - 9};
+    Pt mid{head.x - std::cos(a) * 17 + wob * 1.5f, head.y - 15 - std::sin(a) * 9};
+    Pt end{head.x - std::cos(a) * 26 + wob * 3, head.y - 6 - std::sin(a) * 5 + std::fabs(wob) * 2};
+    p.limb(base, mid, 2, 1.5f, c);
+    p.limb(mid, end, 1.5f, 0.8f, c);
+    p.circle(end.x, end.y, 1.5f, tip.base);
   };
-  for (int i = 0; i < 6; i += 2) tentacle(i, pale.shade);
+  for (int i = 0; i < 8; i += 2) tentacle(i, pale.shade);
   p.layer();
   p.shaded(head.x, head.y, 14, 13 + pulse * 0.5f, flesh, true);
   for (int i = 0; i < 4; ++i) p.circle(head.x + 2 + i * 3, head.y + 5 - (i % 2) * 5, 1.4f, tip.base);
@@ -379,7 +380,7 @@ void drawPolyp(Painter& p, const Look& k, int cell) {
   p.ellipse(head.x - 9, head.y + 6, 4, 2.5f + pulse * 0.5f, rgb(100, 20, 50));
   for (int t = 0; t < 3; ++t) p.dot(head.x - 12 + t * 2.5f, head.y + 4, rgb(250, 248, 236));
   p.layer();
-  for (int i = 1; i < 6; i += 2) tentacle(i, pale.base);
+  for (int i = 1; i < 8; i += 2) tentacle(i, pale.base);
   p.layer();
 }
 
