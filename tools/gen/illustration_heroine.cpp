@@ -188,19 +188,24 @@ void drawWeapon(Figure& f, Weapon w, float gap, float tilt) {
       f.poly({x + 62, -9, x + 74, -2, x + 78, 0, x + 72, 0, x + 62, -6});
       break;
     case Weapon::Knuckles:
+      // A pair of fighting gloves: cuff, closed fist, a steel plate over the knuckles.
       for (int g = 0; g < 2; ++g) {
-        float gx = x + g * 38.0f, lift = g ? -3.0f : 0.0f;
-        f.part(Leather, 3);
-        f.poly({gx, -4 + lift, gx + 4, -16 + lift, gx + 22, -19 + lift, gx + 30, -12 + lift, gx + 28, 0 + lift,
-                gx + 4, 0 + lift});
-        f.part(Leather, 2);
-        f.poly({gx - 10, -2 + lift, gx - 8, -10 + lift, gx + 2, -12 + lift, gx + 4, 0 + lift});
-        f.part(Steel, 2);
-        f.poly({gx + 18, -20 + lift, gx + 30, -16 + lift, gx + 34, -6 + lift, gx + 28, 0 + lift, gx + 24, -4 + lift,
-                gx + 24, -13 + lift});
+        float gx = x + g * 40.0f, lift = g ? -2.0f : 0.0f;
+        f.part(Leather, 2);  // cuff
+        f.poly({gx - 12, 0 + lift, gx - 14, -14 + lift, gx + 2, -17 + lift, gx + 4, 0 + lift});
         f.part(Gold, 1);
-        f.limb(gx - 2, -9 + lift, gx + 2, -10 + lift, 1.6f);
-        f.ellipse(gx + 27, -11 + lift, 1.8f, 1.8f);
+        f.poly({gx + 1, -17 + lift, gx + 4, -17 + lift, gx + 6, 0 + lift, gx + 3, 0 + lift});
+        f.part(Leather, 4);  // fist
+        f.poly({gx + 4, 0 + lift, gx + 4, -17 + lift, gx + 12, -22 + lift, gx + 24, -21 + lift, gx + 30, -14 + lift,
+                gx + 30, -4 + lift, gx + 26, 0 + lift});
+        f.part(Leather, 2);  // thumb
+        f.poly({gx + 8, -4 + lift, gx + 14, -10 + lift, gx + 22, -8 + lift, gx + 20, -3 + lift});
+        f.part(Steel, 2);  // knuckle plate
+        f.poly({gx + 22, -22 + lift, gx + 30, -18 + lift, gx + 34, -10 + lift, gx + 32, -2 + lift, gx + 27, -2 + lift,
+                gx + 28, -12 + lift, gx + 21, -18 + lift});
+        f.part(Gold, 1);
+        f.ellipse(gx + 29, -15 + lift, 1.6f, 1.6f);
+        f.ellipse(gx + 30, -7 + lift, 1.6f, 1.6f);
       }
       break;
   }

@@ -70,28 +70,24 @@ Pal palette(Setting s, int v) {
     }
     case Setting::Cave: {
       static const Pal kCave[] = {
-          // 0 damp brown tunnel, a lamp somewhere ahead
-          {rgb(220, 190, 140), rgb(96, 80, 66), rgb(64, 52, 44), rgb(38, 30, 28), rgb(140, 120, 90),
-           rgb(70, 58, 46), rgb(30, 24, 22), rgb(120, 100, 80), 0.25f, rgb(255, 200, 120), 330, 200,
-           mk(rgb(255, 200, 130), rgb(175, 160, 145), rgb(30, 30, 60), rgb(10, 8, 10), 0.2f, -0.98f)},
-          // 1 torchlit hollow
-          {rgb(255, 170, 80), rgb(100, 60, 44), rgb(66, 40, 34), rgb(36, 22, 22), rgb(230, 140, 70),
-           rgb(90, 52, 36), rgb(34, 20, 18), rgb(130, 70, 50), 0.2f, rgb(255, 160, 60), 520, 230,
+          // 0 damp grey-green tunnel, pale light from a shaft above
+          {rgb(200, 230, 190), rgb(80, 96, 92), rgb(52, 64, 64), rgb(28, 36, 38), rgb(130, 150, 120),
+           rgb(58, 70, 62), rgb(24, 30, 28), rgb(100, 130, 120), 0.25f, rgb(200, 255, 200), 330, 120,
+           mk(rgb(220, 255, 210), rgb(185, 195, 185), rgb(20, 30, 60), rgb(6, 10, 12), 0.2f, -0.98f)},
+          // 1 torchlit hollow in purple-grey stone
+          {rgb(255, 170, 80), rgb(84, 70, 90), rgb(56, 46, 64), rgb(30, 24, 36), rgb(230, 150, 90),
+           rgb(76, 60, 70), rgb(30, 22, 30), rgb(120, 80, 90), 0.2f, rgb(255, 160, 60), 520, 230,
            mk(rgb(255, 160, 70), rgb(190, 145, 130), rgb(40, 20, 60), rgb(12, 6, 8), 0.9f, -0.44f)},
           // 2 blue crystals
           {rgb(140, 220, 255), rgb(40, 60, 96), rgb(26, 38, 66), rgb(14, 20, 38), rgb(110, 170, 210),
            rgb(34, 48, 74), rgb(14, 18, 32), rgb(60, 100, 150), 0.25f, rgb(120, 220, 255), 140, 300,
            mk(rgb(140, 220, 255), rgb(135, 150, 190), rgb(16, 20, 70), rgb(4, 6, 16), -0.8f, -0.6f)},
-          // 3 red glow from the depths
-          {rgb(255, 90, 80), rgb(80, 30, 40), rgb(50, 18, 28), rgb(26, 10, 16), rgb(220, 90, 80), rgb(70, 26, 32),
-           rgb(26, 10, 14), rgb(120, 40, 50), 0.25f, rgb(255, 90, 60), 320, 470,
-           mk(rgb(255, 100, 80), rgb(180, 120, 125), rgb(40, 10, 50), rgb(12, 4, 8), 0.0f, 1.0f)},
-          // 4 a mouth open to the moon
+          // 3 a mouth open to the moon
           {rgb(210, 225, 255), rgb(50, 54, 80), rgb(32, 34, 54), rgb(16, 16, 30), rgb(140, 150, 190),
            rgb(40, 42, 60), rgb(16, 16, 26), rgb(90, 100, 150), 0.2f, rgb(240, 240, 220), 200, 110,
            mk(rgb(210, 225, 255), rgb(135, 140, 180), rgb(14, 14, 60), rgb(4, 4, 14), -0.6f, -0.8f)},
       };
-      return kCave[std::clamp(v, 0, 4)];
+      return kCave[std::clamp(v, 0, 3)];
     }
     case Setting::Grotto: {
       static const Pal kGrotto[] = {
@@ -235,19 +231,33 @@ Mood paintIndoor(Image& img, const Backdrop& b) {
         }
         hazeRows(img, 0, int(kFloorTop), p.fog, p.fogAlpha * 0.6f, p.fogAlpha * (layer == 2 ? 0.6f : 1.2f));
       }
-      // The canopy: clumps of leaves, lit on the side the light comes from.
+      // The canopy: two ragged layers of foliage, a hazy far one and a dark near one,
+      // scalloped along their lower edge and flecked with lit and shaded leaves.
       Colour leaf = b.variant == 6 ? rgb(160, 76, 40) : scale(p.mid, 0.9f);
-      Colour leafLit = b.variant == 6 ? rgb(236, 146, 60) : mix(p.mid, p.light, 0.35f);
+      Colour leafLit = b.variant == 6 ? rgb(236, 146, 60) : mix(p.mid, p.light, 0.4f);
       Colour leafDark = mix(scale(leaf, 0.7f), p.mood.shadow, 0.3f);
-      for (int i = 0; i < 70; ++i) {
-        float y = -30 + 170 * std::pow(rng.unit(), 1.8f), x = float(rng.range(-30, kW + 30));
-        float r = rng.between(18, 42) * (1.2f - y / 200.0f);
-        img.fillCircle(x, y, r, leafDark);
-        img.fillCircle(x - lx * r * 0.1f, y - r * 0.12f, r * 0.86f, leaf);
-        img.fillCircle(x + lx * r * 0.25f, y - r * 0.35f, r * 0.5f, leafLit);
-        for (int k = 0; k < 5; ++k) {  // loose leaves at the clump's rim
-          float a = rng.between(0, 6.283f);
-          img.fillEllipse(x + std::cos(a) * r, y + std::sin(a) * r * 0.9f, 3, 2, std::sin(a) < 0 ? leafLit : leafDark);
+      for (int layer = 0; layer < 2; ++layer) {
+        Colour body = layer == 0 ? mix(leaf, p.light, 0.35f) : leaf;
+        Colour lit = layer == 0 ? mix(leafLit, p.light, 0.35f) : leafLit;
+        Colour dark = layer == 0 ? mix(leafDark, p.light, 0.3f) : leafDark;
+        Profile edge(b.seed + 20 + uint32_t(layer), 70, 3);
+        float base = layer == 0 ? 120.0f : 70.0f, amp = layer == 0 ? 70.0f : 90.0f;
+        for (int x = 0; x < kW; ++x) {
+          int bottom = int(base + amp * edge.at(float(x)) - amp * 0.5f);
+          for (int y = 0; y < bottom && y < kH; ++y) img.px[size_t(y) * kW + x] = body;
+        }
+        Rng lr(b.seed + 30 + uint32_t(layer));
+        for (int x = -10; x < kW + 10; x += lr.range(7, 13)) {  // scallops
+          float bottom = base + amp * edge.at(float(std::max(0, x))) - amp * 0.5f;
+          float r = lr.between(6, 13);
+          img.fillCircle(float(x), bottom, r, body);
+          img.fillCircle(float(x) + lx * 2, bottom - r * 0.4f, r * 0.55f, lit);
+        }
+        for (int i = 0; i < 900; ++i) {  // leaves
+          int x = lr.range(0, kW - 1), y = lr.range(0, int(base + amp * 0.5f));
+          if (img.get(x, y) != body) continue;
+          bool up = lr.range(0, 2) == 0;
+          img.fillEllipse(float(x), float(y), 3.5f, 2.2f, up ? lit : dark);
         }
       }
       for (int i = 0; i < 4; ++i) {
@@ -273,7 +283,7 @@ Mood paintIndoor(Image& img, const Backdrop& b) {
     case Setting::Cave:
     case Setting::Grotto: {
       rockWall(img, b.seed, p, kH - 1);
-      if (b.setting == Setting::Cave && b.variant == 4) {  // the cave mouth and the moon beyond
+      if (b.setting == Setting::Cave && b.variant == 3) {  // the cave mouth and the moon beyond
         Noise2 rim(b.seed + 9, 16);
         Image sky(kW, kH);
         gradientRows(sky, 0, 300, {rgb(10, 14, 40), rgb(30, 40, 90), rgb(70, 80, 130)});

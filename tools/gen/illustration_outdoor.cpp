@@ -113,6 +113,11 @@ Pal palette(Setting s, int v) {
                   mood(rgb(255, 180, 110), rgb(235, 185, 170), rgb(50, 30, 90), rgb(20, 10, 24), 0.7f, -0.7f), false};
       }
     case Setting::Moonlit:
+      if (v == 2)  // violet night, a huge moon rising
+        return {{rgb(14, 8, 36), rgb(50, 30, 90), rgb(120, 80, 140)}, rgb(50, 34, 84), rgb(26, 18, 48),
+                rgb(170, 140, 200), rgb(56, 42, 80), rgb(22, 16, 34), rgb(120, 90, 160), 0.2f, rgb(255, 240, 230), 170,
+                250, 96, rgb(170, 130, 200), rgb(60, 40, 100), 0.7f,
+                mood(rgb(255, 225, 240), rgb(165, 145, 200), rgb(24, 10, 70), rgb(8, 4, 20), -0.6f, -0.8f), true};
       if (v == 1)  // a blood-red moon
         return {{rgb(20, 6, 16), rgb(60, 16, 30), rgb(110, 40, 50)}, rgb(50, 16, 30), rgb(28, 8, 18),
                 rgb(150, 70, 70), rgb(54, 24, 32), rgb(24, 10, 16), rgb(120, 40, 50), 0.2f, rgb(255, 120, 90), 430,
@@ -214,6 +219,7 @@ Mood paintOutdoor(Image& img, const Backdrop& b) {
   const float lx = p.mood.lightX;
   int horizon = int(kHorizon);
   skyAndLights(img, p, b.seed, horizon);
+  if (b.setting == Setting::Marsh && b.variant == 1) lightning(img, b.seed + 11, 420, 30, float(horizon), rgb(220, 230, 255));
   Rng rng(b.seed + 5);
   switch (b.setting) {
     case Setting::Marsh: {

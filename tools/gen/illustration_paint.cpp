@@ -229,9 +229,6 @@ void vignette(Image& img, Colour ink, float strength) {
       if (r < 0.35f) continue;
       float t = std::min(1.0f, (r - 0.35f) / 1.3f);
       float a = strength * t * t;
-      // Stepped by the dither so the fall-off stays crisp pixels.
-      a = std::floor(a * 8 + bayer(x, y)) / 8;
-      if (a <= 0) continue;
       Colour& p = img.px[size_t(y) * img.w + x];
       p = mix(p, ink, a);
     }

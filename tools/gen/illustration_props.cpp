@@ -8,11 +8,11 @@ namespace gen::ill {
 void clouds(Image& img, uint32_t seed, int y0, int y1, Colour lit, Colour body, float cover) {
   // Cumulus banks: clusters of puffs with flat undersides, lit on top.
   Rng rng(seed);
-  int count = int((1.0f - cover) * 40);
+  int count = int((1.0f - cover) * 24);
   Colour shade = mix(body, scale(body, 0.8f), 0.5f);
   for (int i = 0; i < count; ++i) {
     float base = float(rng.range(y0 + 20, y1));
-    float w = rng.between(40, 150) * (0.6f + 0.8f * (base - float(y0)) / float(std::max(1, y1 - y0)));
+    float w = rng.between(60, 190) * (0.6f + 0.8f * (base - float(y0)) / float(std::max(1, y1 - y0)));
     float cx = float(rng.range(-40, img.w + 40));
     int puffs = 3 + int(w / 30);
     Image cloud(int(w * 1.6f) + 8, int(w * 0.8f) + 8);
@@ -276,6 +276,28 @@ void rain(Image& img, uint32_t seed, int count, Colour c, float slant) {
     int x = rng.range(-40, img.w - 1), y = rng.range(-20, img.h - 1);
     int len = rng.range(8, 18);
     for (int k = 0; k < len; ++k) img.plotMix(x + int(float(k) * slant), y + k, c, 0.35f);
+  }
+}
+
+void lightning(Image& img, uint32_t seed, float x, float y0, float y1, Colour c) {
+  Rng rng(seed);
+  glow(img, x, y0 + (y1 - y0) * 0.3f, (y1 - y0) * 0.9f, c, 0.35f);
+  float px = x, py = y0;
+  float forkX = 0, forkY = 0;
+  while (py < y1) {
+    float nx = px + rng.between(-18, 18), ny = py + rng.between(12, 26);
+    img.thickLine(int(px), int(py), int(nx), int(ny), 1.6f, c);
+    if (forkY == 0 && ny > y0 + (y1 - y0) * 0.35f) { forkX = nx; forkY = ny; }
+    px = nx;
+    py = ny;
+  }
+  px = forkX;
+  py = forkY;
+  for (int i = 0; i < 5; ++i) {  // a thinner fork
+    float nx = px + rng.between(4, 22), ny = py + rng.between(10, 20);
+    img.line(int(px), int(py), int(nx), int(ny), c);
+    px = nx;
+    py = ny;
   }
 }
 

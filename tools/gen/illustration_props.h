@@ -41,5 +41,7 @@ void motes(Image& img, uint32_t seed, int count, int x0, int y0, int x1, int y1,
 // Falling snow or rain streaks over the whole picture.
 void snowfall(Image& img, uint32_t seed, int count, Colour c);
 void rain(Image& img, uint32_t seed, int count, Colour c, float slant);
+// A forked bolt from the clouds down to row y1, with its flash.
+void lightning(Image& img, uint32_t seed, float x, float y0, float y1, Colour c);
 
 }  // namespace gen::ill

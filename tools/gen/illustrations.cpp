@@ -32,52 +32,52 @@ struct Shot {
   Weapon weapon;
 };
 
-constexpr float kStd = 400, kWide = 620;
+constexpr float kStd = 400, kLong = 470, kWide = 620;
 constexpr Weapon M = Weapon::Mace, B = Weapon::Book, K = Weapon::Knuckles;
 
 // Large kinds (0, 1, 19, 20, 21, 27, 31, 38, 41) overflow the frame on purpose.
 constexpr std::array<Shot, morvu::kEnemyKinds> kShots = {{
     {Setting::Marsh, 0, 13, 470, kWide, 430, 478, false, M},    // 0 marsh giant
     {Setting::Marsh, 1, 14, 490, kWide, 440, 490, true, B},     // 1 marsh titan
-    {Setting::Forest, 0, 13, 230, kStd, 440, 440, false, K},      // 2 slow larva
-    {Setting::Marsh, 2, 13, 240, kStd, 440, 440, true, M},        // 3 pond frog
-    {Setting::Cave, 0, 13, 210, kStd, 450, 445, false, B},        // 4 roach
-    {Setting::Cave, 1, 14, 280, kStd, 430, 445, true, K},         // 5 giant roach
-    {Setting::Grotto, 0, 13, 300, kStd, 440, 440, false, M},      // 6 polyp
-    {Setting::Forest, 1, 13, 300, kStd, 440, 440, true, B},       // 7 mandrake
-    {Setting::Shore, 0, 13, 240, kStd, 440, 440, false, K},       // 8 rolling shell
-    {Setting::Grotto, 1, 14, 320, kStd, 440, 445, true, M},       // 9 anemone
-    {Setting::Meadow, 0, 13, 220, kStd, 440, 440, false, B},      // 10 blob
-    {Setting::Forest, 2, 13, 240, kStd, 440, 440, true, K},       // 11 green blob
-    {Setting::Marsh, 3, 13, 260, kStd, 440, 440, false, M},       // 12 toad
-    {Setting::Forest, 3, 13, 280, kStd, 440, 440, true, B},       // 13 mushroom
-    {Setting::Forest, 4, 14, 300, kStd, 440, 440, false, K},      // 14 poison mushroom
-    {Setting::Hills, 0, 13, 300, kStd, 440, 440, true, M},        // 15 snake
-    {Setting::Hills, 1, 14, 320, kStd, 440, 440, false, B},       // 16 viper
-    {Setting::Marsh, 6, 13, 340, kStd, 440, 440, true, K},        // 17 serpent
-    {Setting::Forest, 5, 13, 360, kStd, 440, 440, false, M},      // 18 elder mandrake
+    {Setting::Forest, 0, 13, 230, kStd, 440, 440, false, K},    // 2 slow larva
+    {Setting::Marsh, 2, 13, 240, kStd, 440, 440, true, M},      // 3 pond frog
+    {Setting::Cave, 0, 13, 230, kLong, 430, 445, false, B},     // 4 roach
+    {Setting::Cave, 1, 14, 300, kLong, 420, 445, true, K},      // 5 giant roach
+    {Setting::Grotto, 0, 13, 300, kStd, 440, 440, false, M},    // 6 polyp
+    {Setting::Forest, 1, 13, 300, kStd, 440, 440, true, B},     // 7 mandrake
+    {Setting::Shore, 0, 13, 240, kLong, 420, 440, false, K},    // 8 rolling shell
+    {Setting::Grotto, 1, 14, 320, kStd, 440, 445, true, M},     // 9 anemone
+    {Setting::Meadow, 0, 13, 220, kStd, 440, 440, false, B},    // 10 blob
+    {Setting::Forest, 2, 13, 240, kStd, 440, 440, true, K},     // 11 green blob
+    {Setting::Marsh, 3, 13, 260, kStd, 440, 440, false, M},     // 12 toad
+    {Setting::Forest, 3, 13, 280, kStd, 440, 440, true, B},     // 13 mushroom
+    {Setting::Forest, 4, 14, 300, kStd, 440, 440, false, K},    // 14 poison mushroom
+    {Setting::Hills, 0, 13, 300, kLong, 420, 440, true, M},     // 15 snake
+    {Setting::Hills, 1, 14, 320, kLong, 420, 440, false, B},    // 16 viper
+    {Setting::Marsh, 6, 13, 340, kLong, 420, 440, true, K},     // 17 serpent
+    {Setting::Forest, 5, 13, 360, kStd, 440, 440, false, M},    // 18 elder mandrake
     {Setting::Hills, 2, 13, 420, kWide, 430, 470, true, B},     // 19 golden beetle
     {Setting::Meadow, 1, 13, 480, kWide, 430, 482, false, K},   // 20 giant blob
     {Setting::Marsh, 4, 14, 470, kWide, 430, 490, true, M},     // 21 giant frog
-    {Setting::Marsh, 5, 13, 250, kStd, 440, 440, false, B},       // 22 mud blob
-    {Setting::Forest, 6, 13, 380, kStd, 440, 440, true, K},       // 23 walking tree
-    {Setting::Moonlit, 0, 13, 280, kStd, 440, 440, false, M},     // 24 moon hopper
-    {Setting::Forest, 7, 14, 420, kStd, 440, 445, true, B},       // 25 elder tree
-    {Setting::Hills, 3, 13, 290, kStd, 440, 440, false, K},       // 26 dusk hopper
-    {Setting::Moonlit, 1, 13, 460, kWide, 430, 480, true, M},   // 27 giant hopper
-    {Setting::Meadow, 2, 13, 200, kStd, 440, 300, false, B},      // 28 buzzer
-    {Setting::Forest, 8, 13, 220, kStd, 440, 300, true, K},       // 29 hornet buzzer
-    {Setting::Hive, 0, 13, 280, kStd, 440, 330, false, M},        // 30 queen buzzer
-    {Setting::Cave, 4, 13, 380, kWide, 420, 360, true, B},      // 31 bat lord
-    {Setting::Cave, 2, 13, 200, kStd, 440, 300, false, K},        // 32 cave bat
-    {Setting::Cave, 3, 14, 220, kStd, 440, 310, true, M},         // 33 blood bat
-    {Setting::Crypt, 0, 13, 330, kStd, 440, 445, false, B},       // 34 skeleton
-    {Setting::Crypt, 1, 13, 350, kStd, 440, 445, true, K},        // 35 skeleton knight
-    {Setting::Ruins, 0, 13, 340, kStd, 440, 445, false, M},       // 36 skeleton archer
-    {Setting::Ruins, 1, 14, 340, kStd, 440, 445, true, B},        // 37 skeleton marksman
+    {Setting::Marsh, 5, 13, 250, kStd, 440, 440, false, B},     // 22 mud blob
+    {Setting::Forest, 6, 13, 380, kStd, 440, 440, true, K},     // 23 walking tree
+    {Setting::Moonlit, 0, 13, 280, kStd, 440, 440, false, M},   // 24 moon hopper
+    {Setting::Forest, 7, 14, 420, kStd, 440, 445, true, B},     // 25 elder tree
+    {Setting::Hills, 3, 13, 290, kStd, 440, 440, false, K},     // 26 dusk hopper
+    {Setting::Moonlit, 2, 13, 460, kWide, 430, 480, true, M},   // 27 giant hopper
+    {Setting::Meadow, 2, 13, 200, kStd, 440, 300, false, B},    // 28 buzzer
+    {Setting::Forest, 8, 13, 220, kStd, 440, 300, true, K},     // 29 hornet buzzer
+    {Setting::Hive, 0, 13, 280, kStd, 440, 330, false, M},      // 30 queen buzzer
+    {Setting::Moonlit, 1, 13, 380, kWide, 420, 360, false, B},  // 31 bat lord
+    {Setting::Cave, 2, 13, 200, kStd, 440, 300, false, K},      // 32 cave bat
+    {Setting::Cave, 3, 14, 220, kStd, 440, 310, true, M},       // 33 blood bat
+    {Setting::Crypt, 0, 13, 330, kStd, 440, 445, false, B},     // 34 skeleton
+    {Setting::Crypt, 1, 13, 350, kStd, 440, 445, true, K},      // 35 skeleton knight
+    {Setting::Ruins, 0, 13, 340, kStd, 440, 445, false, M},     // 36 skeleton archer
+    {Setting::Ruins, 1, 14, 340, kStd, 440, 445, true, B},      // 37 skeleton marksman
     {Setting::Crypt, 2, 13, 490, kWide, 420, 485, false, K},    // 38 skeleton lord
-    {Setting::Snow, 0, 13, 260, kStd, 440, 445, true, M},         // 39 grey wolf
-    {Setting::Snow, 1, 14, 290, kStd, 440, 445, false, B},        // 40 dire wolf
+    {Setting::Snow, 0, 13, 260, kLong, 420, 445, true, M},      // 39 grey wolf
+    {Setting::Snow, 1, 14, 290, kLong, 420, 445, false, B},     // 40 dire wolf
     {Setting::Snow, 2, 13, 440, kWide, 420, 482, true, K},      // 41 wolf lord
 }};
 
@@ -129,6 +129,19 @@ void shadeBelow(Image& layer, const ill::Mood& m, float strength) {
   }
 }
 
+// The defeat screen writes its words across the middle (letters 32 pixels high
+// from row 220, columns 230 to 422); a faint shade there keeps them readable
+// over a bright creature without marking the picture in the gallery.
+void shadeForWords(Image& img, const ill::Mood& m) {
+  constexpr float kCx = 326, kCy = 236, kRx = 190, kRy = 52;
+  for (int y = int(kCy - kRy); y <= int(kCy + kRy); ++y)
+    for (int x = int(kCx - kRx); x <= int(kCx + kRx); ++x) {
+      float dx = (float(x) - kCx) / kRx, dy = (float(y) - kCy) / kRy;
+      float d = dx * dx + dy * dy;
+      if (d < 1) img.plotMix(x, y, m.ink, 0.28f * (1 - d) * (1 - d));
+    }
+}
+
 Image illustration(int kind) {
   const Shot& s = kShots[size_t(kind)];
   Image img(ill::kW, ill::kH);
@@ -136,7 +149,10 @@ Image illustration(int kind) {
   ill::Mood mood = ill::paintBackdrop(img, bd);
 
   Image creature = creatureLayer(kind, s);
-  ill::grade(creature, mood);
+  // The creature is half the subject: the scene's light only partly dims it.
+  ill::Mood creatureLight = mood;
+  creatureLight.ambient = mix(mood.ambient, rgb(255, 255, 255), 0.3f);
+  ill::grade(creature, creatureLight);
   shadeBelow(creature, mood, 0.6f);
   ill::rimLight(creature, mood, 3, 0.7f);
   ill::inkOutline(creature, mood.ink);
@@ -159,6 +175,7 @@ Image illustration(int kind) {
 
   ill::paintForeground(img, bd, mood);
   ill::vignette(img, mood.ink, 0.7f);
+  shadeForWords(img, mood);
   return img;
 }
 
