@@ -317,7 +317,7 @@ void drawPolyp(Painter& p, const Look& k, int cell) {
     for (int i = 0; i < n; ++i) {
       float x = (i - (n - 1) * 0.5f) * (anemone ? 8.0f : 10.0f);
       float h = (12 + 64 * grow) * (i % 2 ? 0.8f : 1.0f);
-      tendril(p, {x, 0}, h, (i % 2 ? -1.0f : 1.0f) * 6 * grow, anemone ? 3.5f : 5, flesh, true);
+      tendril(p, {x, 0}, h, (i % 2 ? -1.0f : 1.0f) * 6 * grow, anemone ? 3.5f : 5, anemone ? pale : flesh, true);
     }
     p.layer();
     return;
@@ -326,23 +326,29 @@ void drawPolyp(Painter& p, const Look& k, int cell) {
   float pulse = std::sin(ph) * 1.5f;
 
   if (anemone) {
-    // A squat column crowned by a ring of fat, waving tentacles.
-    p.shaded(0, -16, 16, 16, flesh);
-    for (int i = 0; i < 5; ++i) p.line({-12 + i * 6.0f, -4}, {-10 + i * 5.0f, -26}, flesh.shade);
-    p.ellipse(0, -2, 19, 3, flesh.shade);
+    // A squat fleshy column with a spotted skin, crowned by a mane of fat
+    // tentacles that sway like weed in a current.
+    p.ellipse(0, -2, 17, 3.5f, flesh.shade);
+    p.shaded(0, -17, 14, 17, flesh);
+    Rng rng(6060);
+    for (int i = 0; i < 7; ++i) p.circle(rng.between(-10, 10), rng.between(-28, -6), rng.between(1, 1.8f), flesh.light);
     p.layer();
-    for (int i = 0; i < 9; ++i) {
-      float a = kPi * (0.08f + 0.84f * i / 8.0f);
+    auto tentacle = [&](int i, Colour c) {
+      float a = kPi * (0.04f + 0.92f * i / 12.0f);
       float wob = std::sin(ph + i * 0.9f) * 4;
-      Pt base{-std::cos(a) * 13, -30};
-      Pt end{-std::cos(a) * 26 + wob, -30 - std::sin(a) * 24 + std::fabs(wob) * 0.5f};
-      p.limb(base, end, 3.6f, 2.2f, i % 2 ? pale.base : pale.shade);
-      p.circle(end.x, end.y, 2.4f, tip.base);
+      Pt base{-std::cos(a) * 11, -31};
+      Pt mid{-std::cos(a) * 20 + wob * 0.5f, -36 - std::sin(a) * 14};
+      Pt end{-std::cos(a) * 27 + wob, -34 - std::sin(a) * 20 + std::fabs(wob) * 0.5f};
+      p.limb(base, mid, 3.4f, 2.6f, c);
+      p.limb(mid, end, 2.6f, 1.6f, c);
+      p.circle(end.x, end.y, 2.2f, tip.base);
       p.dot(end.x - 0.5f, end.y - 1, tip.light);
-    }
+    };
+    for (int i = 0; i < 13; i += 2) tentacle(i, pale.shade);
     p.layer();
-    p.ellipse(0, -31, 10, 3, flesh.deep);  // mouth disc
+    p.ellipse(0, -31, 11, 3.5f, flesh.deep);  // mouth disc
     p.ellipse(0, -31, 5, 1.5f, rgb(120, 30, 60));
+    for (int i = 1; i < 13; i += 2) tentacle(i, pale.base);
     p.layer();
     return;
   }
