@@ -76,6 +76,14 @@ void drawGiant(Painter& p, const Look& k, int cell) {
       p.limb({x, y}, {x + 1, y + 8 + (i % 3) * 4}, 2.5f, 1, (i % 2) ? moss.base : moss.shade);
     }
   } else {
+    // Boulders grown into the back, moss on top of them.
+    Ramp rock = ramp(k.second);
+    p.poly({{chest.x + 4, chest.y - 20}, {chest.x + 14, chest.y - 24}, {chest.x + 24, chest.y - 16}, {chest.x + 20, chest.y - 8},
+            {chest.x + 8, chest.y - 10}},
+           rock.base);
+    p.poly({{chest.x + 8, chest.y - 19}, {chest.x + 14, chest.y - 22}, {chest.x + 20, chest.y - 16}, {chest.x + 12, chest.y - 14}},
+           rock.light);
+    for (int i = 0; i < 4; ++i) p.ellipse(chest.x + 8 + i * 4, chest.y - 22 + std::fabs(i - 1.5f), 3, 1.6f, ramp(pal::kMoss).shade);
     Colour rune = moss.light;
     p.line({chest.x + 6, chest.y - 10}, {chest.x + 12, chest.y - 2}, rune);
     p.line({chest.x + 12, chest.y - 2}, {chest.x + 8, chest.y + 6}, rune);
@@ -98,7 +106,14 @@ void drawGiant(Painter& p, const Look& k, int cell) {
   }
   p.circle(hn.x, hn.y, 6.5f, skin.base);
   p.ellipse(hn.x - 2, hn.y - 2, 3.5f, 2.5f, skin.light);
-  if (titan) p.circle(hn.x + 3, hn.y + 2, 3, skin.shade);
+  if (titan) {
+    p.circle(hn.x + 3, hn.y + 2, 3, skin.shade);
+    // A slab of stone for a pauldron.
+    Ramp rock = ramp(k.second);
+    Pt sh = shoulderNear;
+    p.poly({{sh.x - 9, sh.y - 3}, {sh.x - 4, sh.y - 10}, {sh.x + 7, sh.y - 9}, {sh.x + 9, sh.y - 1}, {sh.x + 2, sh.y + 3}}, rock.base);
+    p.poly({{sh.x - 6, sh.y - 4}, {sh.x - 3, sh.y - 8}, {sh.x + 4, sh.y - 7}, {sh.x, sh.y - 3}}, rock.light);
+  }
   p.layer();
 
   // Mud thrown up where the blow lands.
