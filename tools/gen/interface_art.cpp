@@ -16,6 +16,8 @@ float bayer(int x, int y) {
 
 Colour Ramp::pick(float v, int x, int y) const {
   int n = int(steps.size());
+  // The faintest tenth is dropped: it would only scatter lone dim pixels.
+  v = (v - 0.1f) / 0.9f;
   if (n == 0 || !(v > 0.0f)) return kClear;
   int level = int(std::floor(std::min(v, 1.0f) * float(n) + bayer(x, y))) - 1;
   if (level < 0) return kClear;
@@ -104,6 +106,26 @@ void sparkle(Image& img, int cx, int cy, int arm, Colour core, Colour edge) {
     img.plotAdd(cx + 1, cy - 1, edge);
     img.plotAdd(cx - 1, cy - 1, edge);
   }
+}
+
+std::vector<float> distanceToMask(const Image& mask, int maxRadius) {
+  std::vector<float> dist(mask.px.size(), 1e9f);
+  for (int y = 0; y < mask.h; ++y)
+    for (int x = 0; x < mask.w; ++x) {
+      if (!mask.get(x, y)) continue;
+      dist[size_t(y) * mask.w + x] = 0;
+      // Only the shape's border pixels can be nearest to anything outside it.
+      if (mask.get(x - 1, y) && mask.get(x + 1, y) && mask.get(x, y - 1) && mask.get(x, y + 1)) continue;
+      for (int dy = -maxRadius; dy <= maxRadius; ++dy)
+        for (int dx = -maxRadius; dx <= maxRadius; ++dx) {
+          int qx = x + dx, qy = y + dy;
+          if (!mask.inside(qx, qy)) continue;
+          float d = std::sqrt(float(dx * dx + dy * dy));
+          float& slot = dist[size_t(qy) * mask.w + qx];
+          if (d < slot) slot = d;
+        }
+    }
+  return dist;
 }
 
 bool writeManifestSheet(Context& ctx, const char* gamePath, const std::vector<Image>& cells) {

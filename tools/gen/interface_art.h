@@ -19,6 +19,10 @@ bool makeScreens(Context& ctx);      // loading picture, logo, style window, spe
 bool makeSkies(Context& ctx);        // skies, vault, black, overlays
 bool makeTitleLands(Context& ctx);   // the two title landscapes
 
+// Whole pictures drawn by the screens' helpers.
+Image drawTitleLogo();      // 470 x 320
+Image drawLoadingEmblem();  // 512 x 300
+
 constexpr float kPi = 3.14159265358979f;
 
 // The four lettering styles of the letter sheet (gold, silver-blue, crimson, emerald).
@@ -57,6 +61,10 @@ class TileNoise {
 void addGlow(Image& img, float cx, float cy, float radius, Colour c);
 // A four-pointed sparkle of the given arm length centred on (cx, cy).
 void sparkle(Image& img, int cx, int cy, int arm, Colour core, Colour edge);
+
+// For every pixel, the distance to the nearest non-black pixel of mask (0 on the
+// mask itself), or a large number beyond maxRadius; for layered outlines.
+std::vector<float> distanceToMask(const Image& mask, int maxRadius);
 
 // Writes cells with the layout the image manifest gives the file; false when the
 // file is not in the manifest or the cells disagree with its count or cell size.

@@ -26,6 +26,13 @@ float segmentDistance(float px, float py, float ax, float ay, float bx, float by
   return std::hypot(px - (ax + t * vx), py - (ay + t * vy));
 }
 
+// 0 on the cell's border rising to 1 margin pixels in, so no glow is cut off by
+// the cell's edge into a visible square.
+float edgeWindow(int x, int y, int w, int h, float margin) {
+  float d = float(std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y)));
+  return std::clamp(d / margin, 0.0f, 1.0f);
+}
+
 // Beam profile: full inside the core, then an exponential halo.
 float beam(float d, float core, float halo) { return d <= core ? 1.0f : 0.75f * std::exp(-(d - core) / halo); }
 
@@ -53,7 +60,7 @@ Image crossFrame(int f) {
         float ray = std::pow(std::fabs(std::cos(a * 4)), 24.0f) * std::exp(-r / 20);
         v = std::max(v, 0.5f * ray);
       }
-      img.set(x, y, kHoly.pick(v * bright, x, y));
+      img.set(x, y, kHoly.pick(v * bright * edgeWindow(x, y, 64, 64, 8), x, y));
     }
   Rng rng(400 + uint32_t(f));
   for (int i = 0; i < 7; ++i) {
@@ -83,7 +90,7 @@ Image orbFrame(int k) {
       float a = std::atan2(py, px) + float(k) * 0.2f;
       float rays = std::pow(std::fabs(std::cos(a * 3)), 16.0f) * std::exp(-std::max(0.0f, r - 1) * 2.5f);
       v = std::max(v, 0.55f * rays * std::min(1.0f, growth * 3));
-      img.set(x, y, kHoly.pick(v, x, y));
+      img.set(x, y, kHoly.pick(v * edgeWindow(x, y, 64, 64, 6), x, y));
     }
   sparkle(img, int(c), int(c), 2 + k / 6, rgb(255, 255, 255), rgb(200, 200, 255));
   for (int i = 0; i < 4 && k > 4; ++i) {

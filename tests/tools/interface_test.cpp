@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "context.h"
+#include "pixel_font.h"
+#include "platform/image_file.h"
+#include "platform/paths.h"
+#include "shell/manifest.h"
+
+namespace gen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pictures of the interface part other than the manifest's sheets, with their sizes.
+struct Whole { const char* path; int w, h; };
+constexpr Whole kWholePictures[] = {
+    {"acobmp\\vact.bmp", 512, 300},   {"bmp\\thaik1.bmp", 640, 480},     {"bmp\\thaik2.bmp", 640, 480},
+    {"bmp\\sora.bmp", 640, 480},      {"bmp\\sorakumo.bmp", 640, 480},   {"bmp\\soraorange.bmp", 640, 480},
+    {"bmp\\sorapink.bmp", 640, 480},  {"bmp\\haikg001a.bmp", 640, 480},  {"bmp\\black.bmp", 640, 480},
+};
+
+// Manifest rows that another part draws.
+bool drawnElsewhere(const std::string& path) {
+  return path.rfind("acobmp\\acoall", 0) == 0 || path == "acobmp\\suball.bmp" || path == "acobmp\\acomon.bmp" ||
+         path == "acobmp\\tatiaco.bmp";
+}
+
+// Two generations shared by the tests: "a" is read, "b" only compared with "a".
+class InterfacePictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new fs::path(fs::temp_directory_path() / ("morvu_interface_" + std::to_string(getpid())));
+    fs::remove_all(*dir_);
+    for (const char* run : {"a", "b"}) {
+      Context ctx;
+      ctx.gameDir = (*dir_ / run).string();
+      ok_ = generateInterface(ctx) && ok_;
+    }
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*dir_);
+    delete dir_;
+  }
+  static morvu::Picture read(const std::string& gamePath) {
+    morvu::Picture pic;
+    std::string error;
+    EXPECT_TRUE(morvu::readBmp(morvu::mapPath((*dir_ / "a").string(), gamePath), pic, &error)) << gamePath << ": " << error;
+    return pic;
+  }
+  static uint32_t at(const morvu::Picture& p, int x, int y) { return p.pixels[size_t(y) * p.width + x]; }
+  static int channelGap(uint32_t a, uint32_t b) {
+    return std::abs(int(a >> 16 & 255) - int(b >> 16 & 255)) + std::abs(int(a >> 8 & 255) - int(b >> 8 & 255)) +
+           std::abs(int(a & 255) - int(b & 255));
+  }
+  // Mean colour gap between column xa of a and column xb of b.
+  static double columnGap(const morvu::Picture& a, int xa, const morvu::Picture& b, int xb) {
+    double sum = 0;
+    for (int y = 0; y < a.height; ++y) sum += channelGap(at(a, xa, y), at(b, xb, y));
+    return sum / a.height;
+  }
+
+  static fs::path* dir_;
+  static bool ok_;
+};
+fs::path* InterfacePictures::dir_ = nullptr;
+bool InterfacePictures::ok_ = true;
+
+TEST_F(InterfacePictures, EveryFileHasTheSizeTheGameCutsItBy) {
+  ASSERT_TRUE(ok_);
+  for (const morvu::ImageFile& f : morvu::kImageFiles) {
+    if (drawnElsewhere(f.path)) continue;
+    morvu::Picture pic = read(f.path);
+    EXPECT_EQ(pic.width, f.columns * f.cellWidth) << f.path;
+    EXPECT_EQ(pic.height, f.rows * f.cellHeight) << f.path;
+  }
+  for (const Whole& w : kWholePictures) {
+    morvu::Picture pic = read(w.path);
+    EXPECT_EQ(pic.width, w.w) << w.path;
+    EXPECT_EQ(pic.height, w.h) << w.path;
+  }
+  // "bmp\black.bmp" fills unused strip slots and must draw nothing at all.
+  morvu::Picture black = read("bmp\\black.bmp");
+  EXPECT_TRUE(std::all_of(black.pixels.begin(), black.pixels.end(), [](uint32_t c) { return c == 0; }));
+}
+
+// Text is set 16 pixels apart and figures are centred by placing a digit 8
+// pixels left of the centre, so every glyph must sit at one place in the left 16
+// columns of its cell; and every pixel of a glyph's strokes must be painted, since
+// pure black would let the scene show through the letter.
+TEST_F(InterfacePictures, GlyphsAreSolidAndSitAtOnePlaceWithinSixteenPixels) {
+  ASSERT_TRUE(ok_);
+  struct Sheet { const char* path; int columns; std::string chars; };
+  std::string letters;
+  for (int set = 0; set < 4; ++set)
+    for (char c = 'A'; c <= 'Z'; ++c) letters += c;
+  const Sheet sheets[] = {{"acobmp\\alffonts.bmp", 13, letters + "/:+-"}, {"acobmp\\numfonts.bmp", 10,
+                                                                          "0123456789012345678901234567890123456789"}};
+  for (const Sheet& s : sheets) {
+    morvu::Picture pic = read(s.path);
+    ASSERT_GT(pic.width, 0);
+    int firstX = -1, firstY = -1;
+    for (int cell = 0; cell < int(s.chars.size()); ++cell) {
+      int ox = (cell % s.columns) * 32, oy = (cell / s.columns) * 32;
+      auto px = [&](int x, int y) { return at(pic, ox + x, oy + y); };
+      int left = 32, right = -1, top = 32;
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+          if (px(x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
+      ASSERT_GE(right, 0) << s.path << " cell " << cell << " is empty";
+      EXPECT_LT(right, 16) << s.path << " cell " << cell;
+      // Line the glyph's mask up with the drawing: the outline adds one pixel on the left and top.
+      GlyphMask g = bigGlyph(s.chars[size_t(cell)]);
+      ASSERT_GT(g.w, 0) << s.chars[size_t(cell)];
+      int maskLeft = g.w, maskTop = g.h;
+      for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x)
+          if (g.at(x, y)) maskLeft = std::min(maskLeft, x), maskTop = std::min(maskTop, y);
+      int gx = left + 1 - maskLeft, gy = top + 1 - maskTop;
+      if (firstX < 0) firstX = gx, firstY = gy;
+      EXPECT_EQ(gx, firstX) << s.path << " cell " << cell << " is not where the others are";
+      EXPECT_EQ(gy, firstY) << s.path << " cell " << cell << " is not where the others are";
+      int holes = 0;
+      for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x) holes += g.at(x, y) && px(gx + x, gy + y) == 0;
+      EXPECT_EQ(holes, 0) << s.path << " cell " << cell;
+    }
+  }
+}
+
+// The skies are drawn side by side with themselves, the title landscapes in the
+// order 1, 2, 1, 2: each seam must be no rougher than the picture's own
+// neighbouring columns.
+TEST_F(InterfacePictures, BackdropsJoinWithoutASeam) {
+  ASSERT_TRUE(ok_);
+  auto smoothness = [&](const morvu::Picture& p) {
+    double worst = 0;
+    for (int x = 0; x + 1 < p.width; x += 37) worst = std::max(worst, columnGap(p, x, p, x + 1));
+    return worst;
+  };
+  for (const char* sky : {"bmp\\sora.bmp", "bmp\\sorakumo.bmp", "bmp\\soraorange.bmp", "bmp\\sorapink.bmp",
+                          "bmp\\haikg001a.bmp"}) {
+    morvu::Picture p = read(sky);
+    ASSERT_EQ(p.width, 640) << sky;
+    EXPECT_LE(columnGap(p, 639, p, 0), smoothness(p) + 4) << sky;
+  }
+  morvu::Picture t1 = read("bmp\\thaik1.bmp"), t2 = read("bmp\\thaik2.bmp");
+  ASSERT_EQ(t1.width, 640);
+  ASSERT_EQ(t2.width, 640);
+  EXPECT_LE(columnGap(t1, 639, t2, 0), smoothness(t1) + 4);
+  EXPECT_LE(columnGap(t2, 639, t1, 0), smoothness(t2) + 4);
+}
+
+TEST_F(InterfacePictures, TwoRunsWriteIdenticalFiles) {
+  ASSERT_TRUE(ok_);
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(*dir_ / "a")) {
+    if (!entry.is_regular_file()) continue;
+    fs::path other = *dir_ / "b" / fs::relative(entry.path(), *dir_ / "a");
+    std::ifstream fa(entry.path(), std::ios::binary), fb(other, std::ios::binary);
+    ASSERT_TRUE(fb.good()) << other;
+    std::string a((std::istreambuf_iterator<char>(fa)), {}), b((std::istreambuf_iterator<char>(fb)), {});
+    EXPECT_TRUE(a == b) << entry.path();
+    ++files;
+  }
+  EXPECT_GE(files, 30);
+}
+
+}  // namespace
+}  // namespace gen
