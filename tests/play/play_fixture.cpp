@@ -99,6 +99,7 @@ void PlayTest::buildFlatStage(int style, float cameraX) {
   game.world.cameraMaxX = 4448;
   game.world.stageId = 0;
   game.world.fadeInCounter = 0;
+  game.heroine = Heroine{};
   startNewHeroine(game.heroine, style, 2);
   applyWeaponStyle(game);
   Heroine& h = game.heroine;
