@@ -76,21 +76,6 @@ float TileNoise::fractal(float u, float v, int octaves) const {
   return sum / weight;
 }
 
-void addGlow(Image& img, float cx, float cy, float radius, Colour c) {
-  if (radius <= 0) return;
-  int x0 = int(std::floor(cx - radius)), x1 = int(std::ceil(cx + radius));
-  int y0 = int(std::floor(cy - radius)), y1 = int(std::ceil(cy + radius));
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
-      if (d >= 1) continue;
-      float k = (1 - d) * (1 - d);
-      // Four brightness steps with dithered borders, the way pixel artists shade glows.
-      float q = std::floor(k * 4 + bayer(x, y)) / 4;
-      if (q > 0) img.plotAdd(x, y, scale(c, q));
-    }
-}
-
 void sparkle(Image& img, int cx, int cy, int arm, Colour core, Colour edge) {
   img.plotAdd(cx, cy, core);
   for (int i = 1; i <= arm; ++i) {

@@ -27,8 +27,6 @@ constexpr float kPi = 3.14159265358979f;
 
 // The four lettering styles of the letter sheet (gold, silver-blue, crimson, emerald).
 const GlyphStyle& letterStyle(int set);
-// The four colour rows of the digit sheet (white-gold, red-orange, green, sky blue).
-const GlyphStyle& digitStyle(int row);
 
 // 4 x 4 ordered-dither threshold in 0..1 (exclusive); keeps gradients as pixel-art steps.
 float bayer(int x, int y);
@@ -57,8 +55,6 @@ class TileNoise {
   float lattice(int octave, int i, int j) const;
 };
 
-// Light spots for additive effects: adds a soft round glow of colour c.
-void addGlow(Image& img, float cx, float cy, float radius, Colour c);
 // A four-pointed sparkle of the given arm length centred on (cx, cy).
 void sparkle(Image& img, int cx, int cy, int arm, Colour core, Colour edge);
 

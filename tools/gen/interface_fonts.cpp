@@ -151,7 +151,6 @@ bool writePlates(Context& ctx) {
 }  // namespace
 
 const GlyphStyle& letterStyle(int set) { return kLetterStyles[set & 3]; }
-const GlyphStyle& digitStyle(int row) { return kDigitStyles[row & 3]; }
 
 bool makeFonts(Context& ctx) { return writeLetters(ctx) && writeDigits(ctx) && writePlates(ctx); }
 
