@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "play/play_loop.h"
+#include "play_fixture.h"
+#include "world/stage.h"
+
+namespace morvu::test {
+namespace {
+
+using namespace keys;
+
+class PlayLoop : public PlayTest {};
+
+TEST_F(PlayLoop, ThePauseMenuOpensOnlyForAHeroineOnTheGroundAndFreeToAct) {
+  struct Case {
+    const char* name;
+    uint32_t keysBefore;  // held in the frame before Escape
+    bool opens;
+  };
+  const Case cases[] = {
+      {"standing", 0, true},
+      {"airborne", jump, false},
+      {"attacking", attack, false},
+      {"casting the heal", skill, false},
+  };
+  for (const Case& c : cases) {
+    buildFlatStage();
+    frame(c.keysBefore);
+    std::string sounds = frame(esc);
+    EXPECT_EQ(g().play.menuState == MenuState::Pause, c.opens) << c.name;
+    EXPECT_EQ(sounds.find("cancel.wav") != std::string::npos, c.opens) << c.name;
+  }
+}
+
+TEST_F(PlayLoop, WhileAMenuIsOpenNothingMovesAndPlayResumesAsItWas) {
+  frame(jump);
+  frames(20, jump);
+  ASSERT_EQ(hero().airState, 1);
+  // A level-up in mid-air opens the status screen and freezes the jump.
+  hero().stats.exp = 50;
+  frame(jump);
+  ASSERT_EQ(g().play.menuState, MenuState::Status);
+  float y = hero().y, vy = hero().vy;
+  int counter = g().play.frameCounter;
+  frames(30, 0);
+  EXPECT_EQ(hero().y, y);
+  EXPECT_EQ(hero().vy, vy);
+  EXPECT_EQ(g().play.frameCounter, counter);
+  g().play.menuCursor = 6;  // EXIT
+  frame(jump);
+  EXPECT_EQ(g().play.menuState, MenuState::None);
+  EXPECT_EQ(hero().vy, vy);
+  frame(0);
+  EXPECT_EQ(g().play.frameCounter, counter + 1);
+  EXPECT_GT(hero().vy, vy);
+}
+
+TEST_F(PlayLoop, PauseMenuRows) {
+  // Up from the first row wraps to EXIT, down from EXIT back to RETURN.
+  frame(esc);
+  frame(up);
+  EXPECT_EQ(g().play.menuCursor, 3);
+  frame(down);
+  EXPECT_EQ(g().play.menuCursor, 0);
+  std::string sounds = frame(jump);
+  EXPECT_NE(sounds.find("senntaku.wav"), std::string::npos);
+  EXPECT_EQ(g().play.menuState, MenuState::None);
+
+  frame(esc);
+  frame(down);
+  frame(jump);
+  EXPECT_EQ(g().play.menuState, MenuState::Status);
+  EXPECT_EQ(g().play.statusTimer, kStatusWithoutFlourish);
+  EXPECT_EQ(g().play.menuCursor, 1);  // the status screen opens on the row of STATUS
+  g().play.menuCursor = 6;
+  frame(0);
+  frame(jump);
+  ASSERT_EQ(g().play.menuState, MenuState::None);
+
+  // BACK TO TOWN enters stage 1 at the town entry.
+  g().world.stageId = 5;
+  frame(esc);
+  frame(down);
+  frame(0);
+  frame(down);
+  frame(jump);
+  EXPECT_EQ(g().play.menuState, MenuState::None);
+  EXPECT_EQ(g().world.stageId, 1);
+  EXPECT_EQ(g().world.cameraX, float(kTownEntryCameraX));
+  EXPECT_EQ(hero().x, float(kTownEntryScreenX));
+  EXPECT_EQ(hero().y, float(kTownEntryY));
+
+  // EXIT ends the play loop.
+  buildFlatStage();
+  frame(esc);
+  frame(up);
+  g().pad.sample(jump);
+  EXPECT_EQ(playOneFrame(g()), FrameEnd::LeaveGame);
+}
+
+TEST_F(PlayLoop, ADefeatRemembersTheKindAndReentersTheStageWithThePenalty) {
+  g().world.entryCameraX = 1500;
+  g().world.entryY = 100;
+  g().world.entryScreenX = 300;
+  HeroineStats& s = hero().stats;
+  s.level = 3;
+  s.exp = 70;  // threshold of level 3 is 150: the penalty takes 15
+  s.HP = 0;    // as if the first group's strike had just landed
+  g().pad.sample(0);
+  EXPECT_EQ(playOneFrame(g()), FrameEnd::CutShort);
+  EXPECT_EQ(g().play.defeatedBy, 0);
+  EXPECT_EQ(s.HP, s.MHP / 2);
+  EXPECT_EQ(s.SP, s.MSP / 2);
+  EXPECT_EQ(s.exp, 55);
+  EXPECT_EQ(hero().x, 300);
+  EXPECT_EQ(hero().y, 100);
+}
+
+}  // namespace
+}  // namespace morvu::test
