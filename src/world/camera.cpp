@@ -15,15 +15,12 @@ constexpr int kLayerSlots = 20;
 // Snow drift per frame, in pixels.
 constexpr float kSnowStepX = -0.2f, kSnowStepY = 1.1f;
 
-// Draws one layer whose 640-pixel pictures follow each other from stage x 0
-// at scroll value s; `picture(j)` is the picture of slot j or -1.
+// Draws one layer; `picture(j)` is the picture of slot j or -1.
 template <class Picture>
 void drawLayer(Game& game, float s, int transparent, Picture picture) {
-  for (int j = 0; j < kLayerSlots; ++j) {
-    if (!(float(j * kScreenWidth) <= s && s <= float((j + 1) * kScreenWidth))) continue;
-    game.dx.DrawGraph(int(float(j * kScreenWidth) - s), 0, picture(j), transparent);
-    game.dx.DrawGraph(int(float((j + 1) * kScreenWidth) - s), 0, picture(j + 1), transparent);
-  }
+  LayerDraw draws[4];
+  const int n = layerDraws(s, draws);
+  for (int i = 0; i < n; ++i) game.dx.DrawGraph(draws[i].x, 0, picture(draws[i].slot), transparent);
 }
 
 void drawSnowTiling(Game& game, float fx, float fy) {
@@ -48,6 +45,16 @@ Overlay overlayOf(int stageId) {
 }
 
 }  // namespace
+
+int layerDraws(float s, LayerDraw out[4]) {
+  int n = 0;
+  for (int j = 0; j < kLayerSlots && n < 4; ++j) {
+    if (!(float(j * kScreenWidth) <= s && s <= float((j + 1) * kScreenWidth))) continue;
+    out[n++] = {j, int(float(j * kScreenWidth) - s)};
+    out[n++] = {j + 1, int(float((j + 1) * kScreenWidth) - s)};
+  }
+  return n;
+}
 
 uint8_t chooseHeroineCameraCode(Game& game) {
   const WorldState& w = game.world;

@@ -1,0 +1,126 @@
+#include "world/exits.h"
+#include "world/stage.h"
+#include "world_fixture.h"
+
+namespace morvu {
+namespace {
+
+class ExitTest : public test::WorldTest {
+ protected:
+  void enter(int stage, int32_t cam, int32_t y, int32_t screenX) {
+    setPendingEntry(*game, cam, y, screenX);
+    loadStage(*game, stage);
+  }
+};
+
+TEST_F(ExitTest, EdgeExitsFireInOrderAndSetTheArrival) {
+  struct Case {
+    const char* name;
+    int stage;
+    float x, y;
+    int8_t air;
+    int wantStage;  // 0: no exit fires
+    int32_t wantCam, wantY, wantScreenX;
+  };
+  const Case cases[] = {
+      {"left keeps her height", 3, 0, 263.7f, 0, 2, 4448, 263, 637},
+      {"right", 2, 640, 295, 1, 3, 672, 295, 3},
+      {"top while climbing", 3, 320, -1.5f, 2, 4, 4144, 480, 320},
+      {"top is taken before left", 3, 0, -1.5f, 2, 4, 4144, 480, 0},
+      {"a jump above the top does not leave", 3, 320, -30, 1, 0, 0, 0, 0},
+      {"bottom while climbing", 4, 320, 482, 2, 3, 4144, 0, 320},
+      {"no exit on this side", 4, 0, 300, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    enter(c.stage, 2000, 100, 320);
+    game->heroine.x = c.x;
+    game->heroine.y = c.y;
+    game->heroine.airState = c.air;
+    game->pad.pressed = pad::kUp;
+    const bool fired = runEdgeExits(*game);
+    EXPECT_EQ(fired, c.wantStage != 0) << c.name;
+    if (!fired) {
+      EXPECT_EQ(game->world.stageId, c.stage) << c.name;
+      continue;
+    }
+    EXPECT_EQ(game->world.stageId, c.wantStage) << c.name;
+    EXPECT_EQ(game->world.entryCameraX, c.wantCam) << c.name;
+    EXPECT_EQ(game->world.entryY, c.wantY) << c.name;
+    EXPECT_EQ(game->world.entryScreenX, c.wantScreenX) << c.name;
+    EXPECT_FLOAT_EQ(game->heroine.x, float(c.wantScreenX)) << c.name;
+    EXPECT_EQ(game->pad.pressed, 0u) << c.name;
+  }
+  // Arriving by a ladder at mid-screen keeps her climbing.
+  enter(3, 2000, 100, 320);
+  game->heroine.y = -2;
+  game->heroine.airState = 2;
+  runEdgeExits(*game);
+  EXPECT_EQ(game->heroine.airState, 2);
+}
+
+TEST_F(ExitTest, DoorsTakeTheFirstOverlappingSlotOnce) {
+  enter(1, 2096, 192, 320);
+  Game& g = *game;
+  // Two more doors over the heroine at stage x 2416: slot 2 leads to 2, slot 3 to 3.
+  g.world.doors[2] = {2420, 240, 672, 295, 2, 3, 0, 1};
+  g.world.doors[3] = {2410, 240, 672, 295, 3, 3, 0, 1};
+  g.heroine.y = 295;
+  g.pad.pressed = 0;
+  EXPECT_FALSE(runDoors(g));
+  EXPECT_EQ(g.world.stageId, 1);
+  g.play.menuState = MenuState::Pause;
+  g.pad.pressed = pad::kUp;
+  runDoors(g);
+  EXPECT_EQ(g.world.stageId, 1);
+  g.play.menuState = MenuState::None;
+  EXPECT_FALSE(runDoors(g));
+  EXPECT_EQ(g.world.stageId, 2);
+  EXPECT_EQ(g.world.entryCameraX, 672);
+  EXPECT_EQ(g.world.entryScreenX, 3);
+  EXPECT_EQ(g.pad.pressed, 0u);
+}
+
+TEST_F(ExitTest, TownDoorLeadsOnAndTheEndingDoorIsReported) {
+  enter(1, 2096, 192, 320);
+  Game& g = *game;
+  g.world.cameraX = 2016;  // the heroine's stage x is 2336: door 5
+  g.heroine.y = 295;
+  g.pad.pressed = pad::kUp;
+  EXPECT_FALSE(runDoors(g));
+  EXPECT_EQ(g.world.stageId, 37);
+  EXPECT_EQ(g.world.entryY, 296);
+
+  enter(1, 2016, 295, 320);
+  g.world.doors[5].targetStage = kEndingStage;
+  g.heroine.y = 295;
+  g.pad.pressed = pad::kUp;
+  EXPECT_TRUE(runDoors(g));
+  EXPECT_EQ(g.world.stageId, 1);  // the ending sequence takes over from here
+  EXPECT_EQ(g.world.entryCameraX, 672);
+}
+
+TEST_F(ExitTest, ServiceSpotOpensTheShopOnlyForAStandingReadyHeroine) {
+  enter(1, 2096, 192, 320);
+  Game& g = *game;
+  g.world.cameraX = 2160;  // spot 1 at stage x 2480 is at screen x 320
+  struct Case { int8_t air; int8_t attacking; uint32_t pressed; bool opens; };
+  const Case cases[] = {{0, 0, pad::kUp, true}, {1, 0, pad::kUp, false}, {0, 1, pad::kUp, false},
+                        {0, 0, pad::kDown, false}};
+  for (const Case& c : cases) {
+    g.play.menuState = MenuState::None;
+    g.heroine.x = 330;
+    g.heroine.y = 295;
+    g.heroine.airState = c.air;
+    g.heroine.attacking = c.attacking;
+    g.pad.pressed = c.pressed;
+    drawServiceSpots(g);
+    EXPECT_EQ(g.play.menuState == MenuState::Shop, c.opens);
+    if (c.opens) {
+      EXPECT_EQ(g.play.shopStock, 1);
+      EXPECT_EQ(g.pad.pressed, 0u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvu
