@@ -56,6 +56,8 @@ class Figure {
   void part(Mat m, float depth) { parts_.push_back({m, depth}); }
   // Rotates what follows about a pivot (her units), for the dropped weapon.
   void turn(float angle, float px, float py) { angle_ = angle; px_ = px; py_ = py; }
+  // Moves the origin of what follows (her units), so a head can be drawn about its own centre.
+  void shift(float dx, float dy) { dx_ = dx; dy_ = dy; }
 
   void poly(std::initializer_list<float> pts) {
     std::vector<float> xs, ys;
@@ -137,6 +139,8 @@ class Figure {
  private:
   Colour id() const { return Colour(parts_.size()); }
   void map(float x, float y, float& ox, float& oy) const {
+    x += dx_;
+    y += dy_;
     if (angle_ != 0) {
       float c = std::cos(angle_), s = std::sin(angle_), dx = x - px_, dy = y - py_;
       x = px_ + dx * c - dy * s;
@@ -150,6 +154,7 @@ class Figure {
   std::vector<Part> parts_;
   float s_, ox_, oy_;
   float angle_ = 0, px_ = 0, py_ = 0;
+  float dx_ = 0, dy_ = 0;
 };
 
 void drawWeapon(Figure& f, Weapon w, float gap, float tilt) {
@@ -212,27 +217,48 @@ void drawWeapon(Figure& f, Weapon w, float gap, float tilt) {
   f.turn(0, 0, 0);
 }
 
-}  // namespace
 
-void drawKneelingHeroine(Image& layer, const HeroinePose& pose, const Mood& mood) {
-  const float s = pose.size;
-  Figure f(int(360 * s), int(230 * s), s, 110 * s, 210 * s);
-
-  // Back to front. Her units: knees on the ground at (0, 0), she faces +x.
+// Both poses: sitting back on her heels, boots showing behind her.
+void boots(Figure& f) {
   f.part(Boot, 3);  // far boot, peeking behind the near one
   f.poly({-26, -6, -30, -20, -44, -29, -56, -30, -60, -22, -58, -10, -52, -4, -30, -2});
-  f.part(HabitFar, 4);  // far arm, hanging onto her lap
+  f.part(Boot, 4);
+  f.poly({-24, -2, -26, -18, -40, -24, -52, -26, -62, -20, -66, -10, -64, -2, -58, 0, -24, 0});
+}
+
+// Veiled head about the centre of its cap; the face turns down and forward.
+void head(Figure& f, float hx, float hy) {
+  f.shift(hx, hy);
+  f.part(White, 7);  // the veil's cap
+  f.ellipse(0, 0, 23, 22);
+  f.part(Lining, 2);  // its blue lining frames her face
+  f.ellipse(11, 11, 17.5f, 18.5f);
+  f.part(Skin, 5);
+  f.ellipse(12, 12, 15, 16);
+  f.part(Hair, 3);  // a lock by her cheek
+  f.poly({0, 0, 6, 6, 6, 26, 2, 34, -2, 22});
+  f.part(Hair, 3);  // the fringe falls forward over her brow
+  f.poly({0, -6, 20, -6, 28, 4, 28, 14, 25, 18, 22, 12, 19, 18, 16, 11, 12, 16, 8, 8, 0, 4});
+  f.part(Drop, 1);  // a bead of sweat
+  f.ellipse(34, 0, 2.2f, 3);
+  f.shift(0, 0);
+}
+
+constexpr float kProppedHead[2] = {30, -124}, kSlumpedHead[2] = {18, -134};
+
+// Bent forward, propped on her near arm, the other hand in her lap.
+void drawPropped(Figure& f) {
+  f.part(HabitFar, 4);
   f.limb(-4, -102, 8, -72, 7.5f);
   f.limb(8, -72, 18, -36, 6.5f);
   f.part(Skin, 3);
   f.ellipse(22, -33, 6.5f, 5);
-  f.part(Boot, 4);  // near boot: she sits back on her heels
-  f.poly({-24, -2, -26, -18, -40, -24, -52, -26, -62, -20, -66, -10, -64, -2, -58, 0, -24, 0});
+  boots(f);
   f.part(Habit, 8);  // skirt pooled over her knees
   f.poly({-30, -68, -40, -50, -46, -26, -44, -10, -48, 0, 58, 0, 60, -5, 52, -14, 34, -24, 14, -36, -2, -52, -8, -62});
   f.part(Gold, 1);
   f.poly({-48, -4, 59, -4, 59, 0, -48, 0});
-  f.part(Habit, 7);  // body, bent forward
+  f.part(Habit, 7);  // body
   f.poly({-30, -68, -8, -62, 8, -78, 18, -96, 16, -108, 2, -116, -14, -114, -26, -102, -32, -86});
   f.part(Gold, 1);  // the trim down her front
   f.poly({-8, -62, 8, -78, 17, -95, 14, -96, 5, -79, -11, -63});
@@ -240,7 +266,7 @@ void drawKneelingHeroine(Image& layer, const HeroinePose& pose, const Mood& mood
   f.poly({22, -134, 8, -126, -6, -112, -20, -98, -32, -86, -40, -86, -36, -98, -24, -114, -8, -130, 10, -140});
   f.part(White, 6);  // the veil falls down her back
   f.poly({20, -140, 6, -132, -8, -118, -22, -104, -34, -92, -40, -92, -38, -102, -26, -118, -10, -134, 8, -144});
-  f.part(Habit, 5);  // near arm, propping her up
+  f.part(Habit, 5);  // near arm
   f.limb(8, -104, 30, -64, 8.5f);
   f.limb(30, -64, 48, -24, 7.5f);
   f.poly({36, -34, 58, -30, 62, -16, 42, -16});
@@ -253,36 +279,75 @@ void drawKneelingHeroine(Image& layer, const HeroinePose& pose, const Mood& mood
   f.poly({-18, -110, -4, -118, 14, -114, 26, -102, 24, -92, 12, -90, -2, -94, -16, -100});
   f.part(Gold, 1);
   f.poly({-16, -100, -2, -94, 12, -90, 24, -92, 24, -89, 12, -87, -2, -91, -16, -97});
-  f.part(White, 7);  // the veil's cap
-  f.ellipse(30, -124, 23, 22);
-  f.part(Lining, 2);  // its blue lining frames her face
-  f.ellipse(41, -113, 17.5f, 18.5f);
-  f.part(Skin, 5);  // her face, bowed
-  f.ellipse(42, -112, 15, 16);
-  f.part(Hair, 3);  // a lock by her cheek
-  f.poly({30, -124, 36, -118, 36, -98, 32, -90, 28, -102});
-  f.part(Hair, 3);  // the fringe falls forward over her brow
-  f.poly({30, -130, 50, -130, 58, -120, 58, -110, 55, -106, 52, -112, 49, -106, 46, -113, 42, -108, 38, -116,
-          30, -120});
-  f.part(Drop, 1);  // a bead of sweat
-  f.ellipse(64, -124, 2.2f, 3);
+  head(f, kProppedHead[0], kProppedHead[1]);
+}
 
+// Sitting up on her heels with her head hung low and both hands limp in her lap.
+void drawSlumped(Figure& f) {
+  f.part(HabitFar, 4);
+  f.limb(-8, -118, -2, -82, 7.5f);
+  f.limb(-2, -82, 22, -46, 6.5f);
+  f.part(Skin, 3);
+  f.ellipse(30, -42, 7, 5);
+  boots(f);
+  f.part(Habit, 8);  // skirt over her thighs
+  f.poly({-34, -74, -44, -52, -48, -26, -46, -10, -50, 0, 58, 0, 60, -5, 54, -14, 36, -28, 14, -42, -2, -58, -4, -70});
+  f.part(Gold, 1);
+  f.poly({-50, -4, 59, -4, 59, 0, -50, 0});
+  f.part(Habit, 7);  // body, sagging
+  f.poly({-34, -74, -4, -70, 10, -90, 16, -108, 14, -122, 0, -130, -16, -128, -28, -112, -36, -92});
+  f.part(Gold, 1);
+  f.poly({-4, -70, 10, -90, 15, -106, 12, -107, 7, -91, -7, -71});
+  f.part(Lining, 2);
+  f.poly({8, -150, -6, -138, -18, -118, -26, -96, -34, -82, -40, -84, -36, -102, -26, -126, -10, -146});
+  f.part(White, 6);
+  f.poly({6, -154, -8, -142, -20, -122, -30, -98, -38, -86, -44, -88, -40, -108, -28, -132, -10, -152});
+  f.part(Habit, 5);  // near arm, hanging
+  f.limb(0, -118, 6, -80, 8.5f);
+  f.limb(6, -80, 26, -42, 7.5f);
+  f.poly({16, -52, 36, -46, 36, -30, 14, -36});
+  f.part(Gold, 1);
+  f.poly({33, -47, 37, -46, 37, -30, 33, -31});
+  f.part(Skin, 3);
+  f.ellipse(42, -34, 8, 5);
+  f.poly({44, -37, 54, -33, 54, -29, 42, -30});
+  f.part(White, 3);  // collar
+  f.poly({-20, -122, -6, -132, 12, -128, 22, -116, 20, -106, 8, -104, -6, -108, -18, -114});
+  f.part(Gold, 1);
+  f.poly({-18, -114, -6, -108, 8, -104, 20, -106, 20, -103, 8, -101, -6, -105, -18, -111});
+  head(f, kSlumpedHead[0], kSlumpedHead[1]);
+}
+
+// Closed eye, a faint flush (she is spent, not hurt) and the folds of her habit.
+void strokes(const Figure& f, Image& out, const std::vector<Tones>& tones, bool slumped) {
+  const float* h = slumped ? kSlumpedHead : kProppedHead;
+  const Tones& hair = tones[Hair];
+  f.stroke(out, h[0] + 14, h[1] + 21, h[0] + 19, h[1] + 23, hair.line);
+  f.stroke(out, h[0] + 19, h[1] + 23, h[0] + 21, h[1] + 21, hair.line);
+  f.stroke(out, h[0] + 16, h[1] + 28, h[0] + 20, h[1] + 28, mix(tones[Skin].t[2], rgb(240, 120, 120), 0.35f));
+  const Tones& habit = tones[Habit];
+  f.stroke(out, -20, -56, -30, -8, habit.t[1]);
+  f.stroke(out, 0, -44, 4, -8, habit.t[1]);
+  f.stroke(out, 20, -30, 28, -8, habit.t[1]);
+  if (slumped) f.stroke(out, -14, -110, -20, -84, habit.t[1]);
+  else f.stroke(out, 22, -82, 28, -68, habit.t[1]);
+}
+
+}  // namespace
+
+void drawKneelingHeroine(Image& layer, const HeroinePose& pose, const Mood& mood) {
+  const float s = pose.size;
+  Figure f(int(360 * s), int(230 * s), s, 110 * s, 210 * s);
+
+  // Back to front. Her units: knees on the ground at (0, 0), she faces +x.
+  if (pose.slumped) drawSlumped(f);
+  else drawPropped(f);
   drawWeapon(f, pose.weapon, pose.weaponGap, pose.weaponTilt);
 
   float lx = pose.facingLeft ? -mood.lightX : mood.lightX, ly = mood.lightY;
   std::vector<Tones> tones;
   Image out = f.shade(mood, lx, ly, tones);
-  // Closed eye and a faint flush: she is spent, not hurt.
-  const Tones& hair = tones[Hair];
-  f.stroke(out, 44, -103, 49, -101, hair.line);
-  f.stroke(out, 49, -101, 51, -103, hair.line);
-  f.stroke(out, 46, -96, 50, -96, mix(tones[Skin].t[2], rgb(240, 120, 120), 0.35f));
-  // Folds of the skirt and the sleeve.
-  const Tones& habit = tones[Habit];
-  f.stroke(out, -20, -56, -30, -8, habit.t[1]);
-  f.stroke(out, 0, -44, 4, -8, habit.t[1]);
-  f.stroke(out, 20, -30, 28, -8, habit.t[1]);
-  f.stroke(out, 22, -82, 28, -68, habit.t[1]);
+  strokes(f, out, tones, pose.slumped);
   f.ink(out, tones);
 
   int baseX = int(std::lround(pose.x)), baseY = int(std::lround(pose.groundY - f.oy()));

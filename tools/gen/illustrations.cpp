@@ -167,6 +167,7 @@ Image illustration(int kind) {
   pose.groundY = 452;
   pose.size = 1.22f;
   pose.weapon = s.weapon;
+  pose.slumped = kind % 3 == 1;
   pose.weaponTilt = float((kind * 37) % 9 - 4) * 0.04f;
   ill::contactShadow(img, pose.x + (s.flip ? -10 : 10), pose.groundY, 90, 10, mood, 0.55f);
   Image heroine(ill::kW, ill::kH);
