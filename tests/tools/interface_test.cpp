@@ -61,13 +61,6 @@ class InterfacePictures : public ::testing::Test {
     return std::abs(int(a >> 16 & 255) - int(b >> 16 & 255)) + std::abs(int(a >> 8 & 255) - int(b >> 8 & 255)) +
            std::abs(int(a & 255) - int(b & 255));
   }
-  // Mean colour gap between column xa of a and column xb of b.
-  static double columnGap(const morvu::Picture& a, int xa, const morvu::Picture& b, int xb) {
-    double sum = 0;
-    for (int y = 0; y < a.height; ++y) sum += channelGap(at(a, xa, y), at(b, xb, y));
-    return sum / a.height;
-  }
-
   static fs::path* dir_;
   static bool ok_;
 };
@@ -136,27 +129,40 @@ TEST_F(InterfacePictures, GlyphsAreSolidAndSitAtOnePlaceWithinSixteenPixels) {
   }
 }
 
-// The skies are drawn side by side with themselves, the title landscapes in the
-// order 1, 2, 1, 2: each seam must be no rougher than the picture's own
-// neighbouring columns.
+// The skies are drawn side by side with themselves and the title landscapes in
+// the order 1, 2, 1, 2. A broken join shows as rows where the step from one
+// column to the next is sharper than both neighbouring steps (a ridge or cloud
+// that ends abruptly); count such rows at the join and at every column inside the
+// picture, and require the join to be no worse than an ordinary column.
 TEST_F(InterfacePictures, BackdropsJoinWithoutASeam) {
   ASSERT_TRUE(ok_);
-  auto smoothness = [&](const morvu::Picture& p) {
-    double worst = 0;
-    for (int x = 0; x + 1 < p.width; x += 37) worst = std::max(worst, columnGap(p, x, p, x + 1));
-    return worst;
+  auto abruptRows = [&](const morvu::Picture& a, const morvu::Picture& b, int x) {
+    // Column c of the strip a | b.
+    auto px = [&](int c, int y) { return c < a.width ? at(a, c, y) : at(b, c - a.width, y); };
+    int rows = 0;
+    for (int y = 0; y < a.height; ++y) {
+      int step = channelGap(px(x, y), px(x + 1, y));
+      int around = std::max(channelGap(px(x - 1, y), px(x, y)), channelGap(px(x + 1, y), px(x + 2, y)));
+      rows += step > around + 30;
+    }
+    return rows;
+  };
+  auto check = [&](const char* left, const char* right) {
+    morvu::Picture a = read(left), b = read(right);
+    ASSERT_EQ(a.width, 640) << left;
+    ASSERT_EQ(b.width, 640) << right;
+    ASSERT_EQ(a.height, b.height) << left;
+    std::vector<int> inside;
+    for (int x = 1; x + 2 < a.width; ++x) inside.push_back(abruptRows(a, a, x));
+    std::nth_element(inside.begin(), inside.begin() + long(inside.size() / 2), inside.end());
+    int typical = inside[inside.size() / 2];
+    EXPECT_LE(abruptRows(a, b, a.width - 1), 2 * typical + 4) << left << " | " << right;
   };
   for (const char* sky : {"bmp\\sora.bmp", "bmp\\sorakumo.bmp", "bmp\\soraorange.bmp", "bmp\\sorapink.bmp",
-                          "bmp\\haikg001a.bmp"}) {
-    morvu::Picture p = read(sky);
-    ASSERT_EQ(p.width, 640) << sky;
-    EXPECT_LE(columnGap(p, 639, p, 0), smoothness(p) + 4) << sky;
-  }
-  morvu::Picture t1 = read("bmp\\thaik1.bmp"), t2 = read("bmp\\thaik2.bmp");
-  ASSERT_EQ(t1.width, 640);
-  ASSERT_EQ(t2.width, 640);
-  EXPECT_LE(columnGap(t1, 639, t2, 0), smoothness(t1) + 4);
-  EXPECT_LE(columnGap(t2, 639, t1, 0), smoothness(t2) + 4);
+                          "bmp\\haikg001a.bmp"})
+    check(sky, sky);
+  check("bmp\\thaik1.bmp", "bmp\\thaik2.bmp");
+  check("bmp\\thaik2.bmp", "bmp\\thaik1.bmp");
 }
 
 TEST_F(InterfacePictures, TwoRunsWriteIdenticalFiles) {
