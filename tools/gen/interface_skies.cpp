@@ -105,14 +105,17 @@ Image vault() {
 Image waterOverlay() {
   Image img(W, H);
   TileNoise noise(16, 12, 801);
+  // Deeper water darkens in dithered steps; the caustics are one lighter tone of each.
+  const Colour body[5] = {rgb(40, 130, 160), rgb(32, 110, 148), rgb(26, 90, 136), rgb(20, 70, 122), rgb(14, 50, 110)};
   for (int y = 288; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       float depth = float(y - 288) / float(H - 288);
-      Colour c = mix(rgb(40, 130, 160), rgb(14, 50, 110), depth);
+      int level = std::clamp(int(depth * 4.0f + bayer(x, y)), 0, 4);
+      Colour c = body[level];
       // Caustics: bright threads where the noise crosses its middle.
       float n = noise.fractal(float(x) / 40, float(y) / 30, 3);
       float thread = 1 - std::fabs(n - 0.5f) * 14;
-      if (thread > bayer(x, y) * 1.2f && depth < 0.85f) c = mix(c, rgb(150, 225, 235), 0.45f * (1 - depth));
+      if (thread > bayer(x, y) * 1.2f && level < 4) c = mix(c, rgb(150, 225, 235), 0.45f);
       if (y < 291) c = y == 288 ? rgb(210, 245, 250) : rgb(120, 200, 220);
       img.set(x, y, c);
     }
@@ -124,7 +127,8 @@ Image snow() {
   Image img(W, H);
   Rng rng(901);
   auto put = [&](int x, int y, Colour c) { img.set(((x % W) + W) % W, ((y % H) + H) % H, c); };
-  for (int i = 0; i < 520; ++i) put(rng.range(0, W - 1), rng.range(0, H - 1), mix(rgb(150, 160, 190), rgb(255, 255, 255), rng.unit()));
+  const Colour faint[3] = {rgb(150, 160, 190), rgb(200, 208, 228), rgb(255, 255, 255)};
+  for (int i = 0; i < 520; ++i) put(rng.range(0, W - 1), rng.range(0, H - 1), faint[rng.range(0, 2)]);
   for (int i = 0; i < 150; ++i) {
     int x = rng.range(0, W - 1), y = rng.range(0, H - 1);
     put(x, y, rgb(255, 255, 255));
