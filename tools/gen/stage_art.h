@@ -26,7 +26,8 @@ struct StagePalette {
   Colour outline;   // dark coloured outline of the ground
   Colour rail[3];   // ladders: lit, middle, outline
   int topDepth;     // thickness of the surface band in pixels
-  bool bricks;      // the body is laid in courses (town street, crypt)
+  bool paved;       // the surface band is cobbles or slabs (town street, crypt)
+  bool bricks;      // the body is laid in courses (crypt)
 };
 const StagePalette& stagePalette(StageTheme theme);
 

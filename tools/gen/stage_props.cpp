@@ -38,8 +38,38 @@ void poly(Layer& l, std::initializer_list<float> xs, std::initializer_list<float
 
 }  // namespace
 
+// A crown of leaf clumps, each shaded by its own roundness with the light
+// from the upper left; lower clumps overlap the ones above them.
+void paintCrown(Layer& l, float cx, float cy, float rx, float ry, int clumps, const Colour leaves[3], uint32_t seed) {
+  struct Clump { float x, y, r; };
+  Clump list[24];
+  const int n = std::min(clumps, 24);
+  for (int i = 0; i < n; ++i) {
+    float a = stageHash(int(seed), i, 35) * 6.283f, d = std::sqrt(stageHash(int(seed), i, 36));
+    list[i] = {cx + std::cos(a) * rx * d * 0.75f, cy + std::sin(a) * ry * d * 0.7f,
+               std::min(rx, ry) * (0.38f + 0.18f * stageHash(int(seed), i, 37))};
+  }
+  std::sort(list, list + n, [](const Clump& a, const Clump& b) { return a.y < b.y; });
+  for (int i = 0; i < n; ++i) {
+    const Clump& c = list[i];
+    for (int y = int(c.y - c.r) - 1; y <= int(c.y + c.r) + 1; ++y)
+      for (int x = int(c.x - c.r) - 1; x <= int(c.x + c.r) + 1; ++x) {
+        float nx = (float(x) + 0.5f - c.x) / c.r, ny = (float(y) + 0.5f - c.y) / c.r;
+        float d2 = nx * nx + ny * ny;
+        float edge = 1.0f - 0.12f * stageHash(x, y, seed + 7);  // ragged rim of leaves
+        if (d2 > edge) continue;
+        float light = -0.6f * nx - 0.8f * ny;
+        float h = stageHash(x, y, seed + 9);
+        Colour col = light > 0.35f ? leaves[0] : (light < -0.25f ? leaves[2] : leaves[1]);
+        if (h > 0.9f) col = light > 0.0f ? leaves[0] : leaves[1];      // glints of leaves
+        else if (h < 0.07f) col = light > 0.35f ? leaves[1] : leaves[2];  // gaps between leaves
+        l.img.set(x - l.left, y - l.top, col);
+      }
+  }
+}
+
 void paintLeafTree(Image& img, int x, int groundY, int height, const TreeLook& t, uint32_t seed) {
-  const int r = height / 4 + 6;
+  const int r = height / 4 + 8;
   Layer l(x - r * 2 - 4, groundY - height - 8, r * 4 + 8, height + 10);
   const int trunkW = std::max(6, height / 12);
   const int crownY = groundY - height + r + 4;
@@ -47,20 +77,69 @@ void paintLeafTree(Image& img, int x, int groundY, int height, const TreeLook& t
   box(l, x + trunkW / 2 - 2, crownY, 2, groundY - crownY, t.trunkShade);
   poly(l, {float(x - trunkW / 2 - 4), float(x + trunkW / 2 + 4), float(x + trunkW / 2), float(x - trunkW / 2)},
        {float(groundY), float(groundY), float(groundY - 8), float(groundY - 8)}, t.trunk);
-  // Crown: shade blobs low and right, lit blobs high and left.
-  for (int i = 0; i < 7; ++i) {
-    float a = float(i) / 7.0f * 6.28f + stageHash(int(seed), i, 31);
-    float bx = float(x) + std::cos(a) * float(r) * 0.8f, by = float(crownY) + std::sin(a) * float(r) * 0.5f;
-    disc(l, bx + 2, by + 3, float(r) * (0.55f + stageHash(int(seed), i, 32) * 0.2f), t.leaves[2]);
-  }
-  disc(l, float(x), float(crownY), float(r) * 0.95f, t.leaves[1]);
-  for (int i = 0; i < 5; ++i) {
-    float bx = float(x) - float(r) * 0.5f + stageHash(int(seed), i, 33) * float(r) * 0.8f;
-    float by = float(crownY) - float(r) * 0.45f + stageHash(int(seed), i, 34) * float(r) * 0.5f;
-    disc(l, bx, by, float(r) * 0.42f, t.leaves[1]);
-    disc(l, bx - 2, by - 2, float(r) * 0.26f, t.leaves[0]);
+  // A branch or two into the crown.
+  box(l, x - trunkW / 2 - 8, crownY + r / 3, 10, 3, t.trunk);
+  box(l, x + trunkW / 2, crownY + r / 2, 9, 3, t.trunkShade);
+  paintCrown(l, float(x), float(crownY), float(r) * 1.25f, float(r), 14, t.leaves, seed);
+  l.finish(img, t.outline);
+}
+
+void paintCanopy(Image& img, int x0, int x1, int depth, const TreeLook& t, uint32_t seed) {
+  Layer l(x0 - 40, 0, x1 - x0 + 80, depth + 120);
+  for (int x = x0 - 30; x < x1 + 30; x += 34) {
+    int h = depth / 2 + int(stageHash(x, 0, seed) * float(depth) * 0.6f);
+    paintCrown(l, float(x), float(h) * 0.35f, 40, float(h) * 0.9f, 7, t.leaves, seed + uint32_t(x));
+    if (stageHash(x, 1, seed) < 0.45f) {
+      // A vine hanging from the leaves.
+      int len = 30 + int(stageHash(x, 2, seed) * 70.0f), vx = x + int(stageHash(x, 3, seed) * 20.0f);
+      for (int y = h - 6; y < h + len; ++y) {
+        int wob = int(std::sin(float(y) / 9.0f) * 1.5f);
+        l.img.set(vx + wob - l.left, y, t.leaves[2]);
+        if (y % 9 == 0) l.img.fillEllipse(float(vx + wob - l.left + ((y / 9) % 2 ? 3 : -3)), float(y), 3, 2, t.leaves[1]);
+      }
+    }
   }
   l.finish(img, t.outline);
+}
+
+void paintSignpost(Image& img, int x, int groundY, bool pointsLeft, Colour wood, Colour outline) {
+  Layer l(x - 26, groundY - 64, 52, 66);
+  box(l, x - 2, groundY - 50, 5, 50, wood);
+  const float tip = pointsLeft ? float(x - 22) : float(x + 22), back = pointsLeft ? float(x + 16) : float(x - 16);
+  poly(l, {tip, pointsLeft ? float(x - 12) : float(x + 12), back, back, pointsLeft ? float(x - 12) : float(x + 12)},
+       {float(groundY - 46), float(groundY - 56), float(groundY - 56), float(groundY - 36), float(groundY - 36)},
+       wood);
+  box(l, int(std::min(tip, back)) + 8, groundY - 47, 20, 2, scale(wood, 0.7f));
+  l.finish(img, outline);
+}
+
+void paintChain(Image& img, int x, int topY, int length, Colour metal, Colour outline) {
+  for (int y = topY; y < topY + length; y += 6) {
+    img.rect(x - 2, y, 5, 7, outline);
+    img.set(x, y + 2, metal);
+    img.set(x, y + 3, metal);
+    img.set(x, y + 4, metal);
+  }
+}
+
+void paintCobweb(Image& img, int x, int y, int size, bool right, Colour silk) {
+  const int s = right ? -1 : 1;
+  for (int i = 0; i <= size; i += 2) {
+    img.set(x + s * i, y + i, silk);
+    img.set(x + s * i, y, silk);
+    img.set(x, y + i, silk);
+  }
+  for (int ring = size / 3; ring <= size; ring += size / 3)
+    for (int i = 0; i <= ring; ++i) img.set(x + s * i, y + ring - i, silk);
+}
+
+void paintSconce(Image& img, int x, int y, Colour metal, Colour outline) {
+  Layer l(x - 10, y - 22, 20, 34);
+  box(l, x - 2, y, 4, 10, metal);
+  box(l, x - 6, y - 2, 12, 4, metal);
+  oval(l, float(x), float(y - 9), 5, 8, rgb(255, 140, 40));
+  oval(l, float(x), float(y - 7), 3, 5, rgb(255, 232, 120));
+  l.finish(img, outline);
 }
 
 void paintPine(Image& img, int x, int groundY, int height, const TreeLook& t) {
@@ -105,16 +184,9 @@ void paintGiantTrunk(Image& img, int x, int groundY, int width, const TreeLook& 
 }
 
 void paintBush(Image& img, int x, int groundY, int width, const TreeLook& t, uint32_t seed) {
-  Layer l(x - width / 2 - 4, groundY - width / 2 - 6, width + 8, width / 2 + 8);
-  float r = float(width) / 4.0f;
-  for (int i = 0; i < 4; ++i) {
-    float bx = float(x - width / 2) + r + float(i) * (float(width) - 2 * r) / 3.0f;
-    float by = float(groundY) - r * (0.8f + stageHash(int(seed), i, 51) * 0.5f);
-    disc(l, bx, by, r, t.leaves[2]);
-    disc(l, bx - 1, by - 2, r * 0.75f, t.leaves[1]);
-    disc(l, bx - 2, by - 3, r * 0.35f, t.leaves[0]);
-  }
-  box(l, x - width / 2 + 2, groundY - 3, width - 4, 3, t.leaves[2]);
+  Layer l(x - width / 2 - 8, groundY - width / 2 - 8, width + 16, width / 2 + 12);
+  paintCrown(l, float(x), float(groundY) - float(width) * 0.18f, float(width) * 0.5f, float(width) * 0.3f, 8, t.leaves,
+             seed);
   l.finish(img, t.outline);
 }
 
@@ -255,6 +327,18 @@ void paintPillar(Image& img, int x, int groundY, int height, Colour stone, Colou
        shade);
   oval(l, float(x), float(groundY - height - 22), 7, 11, rgb(255, 140, 40));
   oval(l, float(x), float(groundY - height - 19), 4, 7, rgb(255, 230, 110));
+  l.finish(img, outline);
+}
+
+void paintBalustrade(Image& img, int x0, int x1, int groundY, Colour stone, Colour shade, Colour outline) {
+  Layer l(x0 - 2, groundY - 50, x1 - x0 + 4, 52);
+  box(l, x0, groundY - 44, x1 - x0, 7, stone);
+  box(l, x0, groundY - 38, x1 - x0, 2, shade);
+  box(l, x0, groundY - 6, x1 - x0, 6, shade);
+  for (int x = x0 + 4; x < x1 - 8; x += 14) {
+    oval(l, float(x + 4), float(groundY - 22), 4, 12, stone);
+    box(l, x + 6, groundY - 32, 2, 22, shade);
+  }
   l.finish(img, outline);
 }
 

@@ -3,6 +3,7 @@
 
 #include "stage_art.h"
 #include "stage_props.h"
+#include "world/stage_catalogue.h"
 
 namespace gen {
 
@@ -17,34 +18,34 @@ using morvu::kMapRows;
 const StagePalette kPalettes[] = {
     // Town: a cobbled street on stone foundations.
     {{rgb(218, 212, 200), rgb(174, 168, 160), rgb(124, 118, 130)},
-     {rgb(158, 134, 120), rgb(122, 100, 98), rgb(86, 72, 84)},
+     {rgb(168, 128, 96), rgb(130, 96, 80), rgb(92, 66, 72)},
      rgb(200, 180, 160), rgb(40, 30, 46),
-     {rgb(226, 176, 104), rgb(176, 120, 64), rgb(70, 40, 30)}, 8, true},
+     {rgb(226, 176, 104), rgb(176, 120, 64), rgb(70, 40, 30)}, 12, true, false},
     // Grass.
     {{rgb(168, 230, 96), rgb(96, 184, 72), rgb(46, 124, 80)},
      {rgb(176, 116, 72), rgb(132, 82, 58), rgb(88, 52, 60)},
      rgb(200, 174, 144), rgb(50, 30, 42),
-     {rgb(226, 176, 104), rgb(176, 120, 64), rgb(70, 40, 30)}, 7, false},
+     {rgb(226, 176, 104), rgb(176, 120, 64), rgb(70, 40, 30)}, 7, false, false},
     // Highland: pale grass over grey rock.
     {{rgb(200, 224, 176), rgb(142, 178, 142), rgb(88, 126, 122)},
      {rgb(160, 160, 174), rgb(120, 120, 144), rgb(82, 82, 110)},
      rgb(196, 196, 208), rgb(34, 34, 54),
-     {rgb(214, 170, 110), rgb(162, 114, 70), rgb(62, 40, 36)}, 6, false},
+     {rgb(214, 170, 110), rgb(162, 114, 70), rgb(62, 40, 36)}, 6, false, false},
     // Sunset: golden grass over red earth.
     {{rgb(252, 214, 112), rgb(216, 152, 72), rgb(162, 92, 82)},
      {rgb(190, 106, 80), rgb(148, 72, 72), rgb(100, 44, 68)},
      rgb(232, 172, 132), rgb(58, 24, 46),
-     {rgb(236, 184, 110), rgb(186, 124, 70), rgb(74, 36, 34)}, 7, false},
+     {rgb(236, 184, 110), rgb(186, 124, 70), rgb(74, 36, 34)}, 7, false, false},
     // Forest: moss over dark loam.
     {{rgb(142, 212, 92), rgb(72, 152, 72), rgb(34, 98, 74)},
      {rgb(124, 86, 66), rgb(90, 62, 54), rgb(60, 40, 50)},
      rgb(162, 132, 104), rgb(28, 20, 32),
-     {rgb(152, 204, 92), rgb(92, 152, 62), rgb(30, 60, 38)}, 6, false},
+     {rgb(152, 204, 92), rgb(92, 152, 62), rgb(30, 60, 38)}, 6, false, false},
     // Crypt: worn slabs and stone courses.
     {{rgb(180, 180, 200), rgb(142, 142, 170), rgb(100, 100, 132)},
      {rgb(122, 120, 150), rgb(94, 92, 124), rgb(66, 64, 96)},
      rgb(170, 170, 190), rgb(22, 20, 40),
-     {rgb(176, 186, 206), rgb(122, 130, 154), rgb(36, 36, 54)}, 6, true},
+     {rgb(176, 186, 206), rgb(122, 130, 154), rgb(36, 36, 54)}, 8, true, true},
 };
 
 TreeLook treeLook(StageTheme theme) {
@@ -132,6 +133,10 @@ void paintArena(Image& img, const morvu::TileMap& map, const Arena& a, StageThem
   const Colour shade = scale(stone, 0.72f), ink = rgb(36, 24, 40);
   const Colour cloth = theme == StageTheme::Sunset ? rgb(120, 40, 110) : rgb(180, 40, 50);
   const int step = std::max(6, (a.lastColumn - a.firstColumn) / 4);
+  const int row0 = groundRow(map, (a.firstColumn + a.lastColumn) / 2);
+  if (row0 > 0)
+    paintBalustrade(img, a.firstColumn * kCellSize - x0, (a.lastColumn + 1) * kCellSize - x0, row0 * kCellSize, stone,
+                    shade, ink);
   for (int c = a.firstColumn + 1; c <= a.lastColumn; c += step) {
     int row = groundRow(map, c);
     if (row < 0) continue;
@@ -143,23 +148,32 @@ void paintArena(Image& img, const morvu::TileMap& map, const Arena& a, StageThem
 
 void paintNature(Image& img, const morvu::TileMap& map, int stageId, StageTheme theme, int x0) {
   const TreeLook look = treeLook(theme);
+  const Arena arena = stageArena(stageId);
+  auto inArena = [&](int column) { return column >= arena.firstColumn - 1 && column <= arena.lastColumn + 1; };
   Rng rng(uint32_t(stageId) * 7919u + 13u);
   const int c0 = std::max(0, x0 / kCellSize - 8), c1 = std::min(399, (x0 + img.w) / kCellSize + 8);
-  int c = c0 + rng.range(1, 4);
+  if (theme == StageTheme::Forest) {
+    // Giant trunks first, far apart, so the smaller plants stand in front of them.
+    for (int c = c0 + rng.range(2, 6); c < c1; c += rng.range(9, 15)) {
+      const int row = levelGround(map, c - 1, c + 1);
+      if (row > 3 && !inArena(c)) paintGiantTrunk(img, c * kCellSize + 16 - x0, row * kCellSize, 40 + rng.range(0, 24), look, uint32_t(c));
+    }
+  }
+  int c = c0 + rng.range(1, 3);
   while (c < c1) {
     const int pick = rng.range(0, 99);
-    const int width = theme == StageTheme::Forest && pick < 30 ? 3 : 2;
-    const int row = levelGround(map, c - width / 2, c + width / 2);
+    const int row = levelGround(map, c - 1, c + 1);
     const int x = c * kCellSize + rng.range(0, 31) - x0;
     const uint32_t seed = uint32_t(c * 31 + stageId);
-    if (row > 3) {
+    if (row > 3 && !inArena(c)) {
       const int gy = row * kCellSize;
       switch (theme) {
         case StageTheme::Forest:
-          if (pick < 30) paintGiantTrunk(img, x, gy, 44 + rng.range(0, 20), look, seed);
-          else if (pick < 55) paintBush(img, x, gy, 40 + rng.range(0, 24), look, seed);
-          else if (pick < 75) paintMushroom(img, x, gy, 8 + rng.range(0, 6), rgb(210, 70, 70), look.outline);
-          else paintLeafTree(img, x, gy, std::min(gy - 20, 150 + rng.range(0, 60)), look, seed);
+          if (pick < 40) paintBush(img, x, gy, 36 + rng.range(0, 30), look, seed);
+          else if (pick < 62) paintMushroom(img, x, gy, 7 + rng.range(0, 7), pick % 2 ? rgb(214, 70, 70) : rgb(230, 160, 60),
+                                            look.outline);
+          else if (pick < 80) paintLeafTree(img, x, gy, std::min(gy - 40, 140 + rng.range(0, 60)), look, seed);
+          else paintRock(img, x, gy, 20 + rng.range(0, 14), rgb(150, 164, 150), rgb(104, 118, 110), look.outline);
           break;
         case StageTheme::Highland:
           if (pick < 40) paintPine(img, x, gy, std::min(gy - 20, 110 + rng.range(0, 70)), look);
@@ -168,22 +182,56 @@ void paintNature(Image& img, const morvu::TileMap& map, int stageId, StageTheme 
           else paintBush(img, x, gy, 34 + rng.range(0, 16), look, seed);
           break;
         case StageTheme::Crypt:
-          if (pick < 45 && gy > 200) paintCryptArch(img, x - 60, x + 60, gy, gy - 80, rgb(84, 82, 110), rgb(26, 24, 44),
-                                                     rgb(18, 16, 32));
-          else if (pick < 70) paintTombstone(img, x, gy, rgb(150, 150, 170), rgb(22, 20, 40));
-          else paintPillar(img, x, gy, std::min(gy - 100, 140), rgb(120, 118, 146), rgb(84, 82, 110), rgb(18, 16, 32));
+          if (pick < 45 && gy > 200) {
+            paintCryptArch(img, x - 60, x + 60, gy, gy - 80, rgb(84, 82, 110), rgb(26, 24, 44), rgb(18, 16, 32));
+            paintSconce(img, x - 72, gy - 110, rgb(120, 110, 100), rgb(18, 16, 32));
+          } else if (pick < 70) {
+            paintTombstone(img, x, gy, rgb(150, 150, 170), rgb(22, 20, 40));
+          } else {
+            paintPillar(img, x, gy, std::min(gy - 100, 140), rgb(120, 118, 146), rgb(84, 82, 110), rgb(18, 16, 32));
+          }
           break;
         default:  // grass and sunset
-          if (pick < 35) paintLeafTree(img, x, gy, std::min(gy - 20, 120 + rng.range(0, 70)), look, seed);
-          else if (pick < 65) paintBush(img, x, gy, 36 + rng.range(0, 28), look, seed);
-          else if (pick < 80) paintRock(img, x, gy, 20 + rng.range(0, 16), rgb(200, 196, 188), rgb(150, 146, 146),
+          if (pick < 32) paintLeafTree(img, x, gy, std::min(gy - 20, 120 + rng.range(0, 80)), look, seed);
+          else if (pick < 64) paintBush(img, x, gy, 36 + rng.range(0, 28), look, seed);
+          else if (pick < 78) paintRock(img, x, gy, 18 + rng.range(0, 18), rgb(200, 196, 188), rgb(150, 146, 146),
                                         look.outline);
-          else paintFence(img, x - 24, x + 40, gy, rgb(176, 126, 84), look.outline);
+          else if (pick < 90) paintFence(img, x - 24, x + 40, gy, rgb(176, 126, 84), look.outline);
+          else paintMushroom(img, x, gy, 6 + rng.range(0, 4), rgb(214, 70, 70), look.outline);
           break;
       }
     }
-    c += rng.range(3, 8);
+    c += rng.range(2, 6);
   }
+  if (theme == StageTheme::Forest) paintCanopy(img, 0, img.w, 70, look, uint32_t(stageId));
+  if (theme == StageTheme::Crypt) {
+    // Chains and cobwebs under the vault.
+    for (int cc = c0 + 2; cc < c1; cc += rng.range(4, 9)) {
+      const int x = cc * kCellSize + 16 - x0;
+      int top = 0;
+      while (top < kMapRows && gridCell(map, cc, top) == CellSolid) ++top;
+      if (top == 0 || top >= kMapRows) continue;
+      if (rng.range(0, 2) == 0) paintCobweb(img, x - 16, top * kCellSize, 14, false, rgb(170, 170, 190));
+      else paintChain(img, x, top * kCellSize, 30 + rng.range(0, 60), rgb(150, 150, 170), rgb(30, 28, 44));
+    }
+  }
+}
+
+// Signs at the open ends of a stage point the way on.
+void paintExitSigns(Image& img, const morvu::TileMap& map, int stageId, int x0) {
+  const morvu::StageInfo* s = morvu::stageInfo(stageId);
+  if (!s) return;
+  const Colour wood = rgb(184, 132, 84), ink = rgb(50, 30, 36);
+  auto open = [&](int column) {
+    for (int r = 0; r < kMapRows; ++r)
+      if (gridCell(map, column, r) != CellSolid) return true;
+    return false;
+  };
+  const int leftColumn = s->cameraMinX / kCellSize + 2, rightColumn = (s->cameraMaxX + 640) / kCellSize - 3;
+  const int lr = groundRow(map, leftColumn), rr = groundRow(map, rightColumn);
+  if (open(s->cameraMinX / kCellSize) && lr > 0) paintSignpost(img, leftColumn * kCellSize + 16 - x0, lr * kCellSize, true, wood, ink);
+  if (open((s->cameraMaxX + 639) / kCellSize) && rr > 0)
+    paintSignpost(img, rightColumn * kCellSize + 16 - x0, rr * kCellSize, false, wood, ink);
 }
 
 }  // namespace
@@ -219,6 +267,7 @@ void paintStageScenery(Image& img, const morvu::TileMap& map, int stageId, int x
   const StageTheme theme = stageTheme(stageId);
   if (theme == StageTheme::Town) paintTown(img, x0);
   else paintNature(img, map, stageId, theme, x0);
+  paintExitSigns(img, map, stageId, x0);
   Arena a = stageArena(stageId);
   if (a.firstColumn <= a.lastColumn) paintArena(img, map, a, theme, x0);
 }

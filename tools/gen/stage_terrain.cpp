@@ -136,6 +136,18 @@ Colour brickTexture(const StagePalette& p, Colour base, int sx, int y) {
   return c;
 }
 
+// Rounded cobbles or slabs along a paved surface.
+Colour cobble(const StagePalette& p, Colour base, int sx, int up) {
+  const int w = 11, row = up / 5, bx = sx + (row & 1) * 5;
+  const int stone = floorDiv(bx, w), inX = bx - stone * w, inY = up % 5;
+  if (inX == 0 || inY == 0) return mix(base, p.outline, 0.5f);
+  float tint = stageHash(stone, row, 91) * 0.14f - 0.07f;
+  Colour c = scale(base, 1.0f + tint);
+  if (inY == 1 && inX < w - 2) c = mix(c, rgb(255, 252, 240), 0.25f);
+  if (inX == w - 1 || inY == 4) c = scale(c, 0.85f);
+  return c;
+}
+
 // Pebbles set into soil: one candidate per 20 x 20 tile.
 bool pebble(const StagePalette& p, int sx, int y, Colour& out) {
   const int tile = 20;
@@ -152,7 +164,7 @@ bool pebble(const StagePalette& p, int sx, int y, Colour& out) {
   return true;
 }
 
-void paintGround(Image& img, const GroundMask& m, const Distances& d, const StagePalette& p, int x0) {
+void paintGround(Image& img, const GroundMask& m, const Distances& d, const StagePalette& p, const Arena& a, int x0) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < img.w; ++x) {
       int mx = x + kMargin;
@@ -160,18 +172,25 @@ void paintGround(Image& img, const GroundMask& m, const Distances& d, const Stag
       int i = d.idx(mx, y);
       int up = d.up[size_t(i)], down = d.down[size_t(i)], left = d.left[size_t(i)], right = d.right[size_t(i)];
       int sx = x0 + x;
+      const bool arena = sx >= a.firstColumn * kCellSize && sx < (a.lastColumn + 1) * kCellSize;
       if (up == 1 || down == 1 || left == 1 || right == 1) {
         img.set(x, y, p.outline);
         continue;
       }
       int band = p.topDepth + int(stageHash(sx / 3, 0, 5) * 3.0f);
+      // Grass drapes a little way down the sides below a surface.
+      const int drape = p.paved ? 0 : 4 + int(stageHash(y / 2, sx / 32, 6) * 6.0f);
+      const bool draped = (left <= 3 || right <= 3) && up <= band + drape;
       Colour c;
-      if (up <= band && up < 200) {
+      if (draped && up > band && up < 200) {
+        c = up == band + drape ? p.top[2] : p.top[1];
+      } else if (up <= band && up < 200) {
         if (up == 2) c = mix(p.top[0], rgb(255, 255, 230), 0.3f);
         else if (up <= band / 2) c = p.top[0];
         else if (up < band) c = ((sx + y) & 1) && up == band - 1 ? p.top[2] : p.top[1];
         else c = p.top[2];
-        if (p.bricks && (sx % 22 == 0)) c = mix(c, p.outline, 0.4f);
+        if (arena) c = cobble(p, up <= 2 ? rgb(222, 214, 206) : rgb(180, 172, 170), sx, up);
+        else if (p.paved) c = cobble(p, c, sx, up);
       } else {
         int depth = up >= 200 ? 150 : up - band;
         c = bodyColour(p, depth, sx, y);
@@ -192,14 +211,14 @@ void paintGround(Image& img, const GroundMask& m, const Distances& d, const Stag
 // open space before the ground itself.
 void paintFringes(Image& img, const GroundMask& m, const StagePalette& p, StageTheme theme, int x0) {
   static const Colour kFlowers[3] = {rgb(255, 120, 170), rgb(255, 230, 90), rgb(245, 245, 255)};
-  const bool blades = !p.bricks;
+  const bool blades = !p.paved;
   for (int x = 0; x < img.w; ++x) {
     const int mx = x + kMargin, sx = x0 + x;
     int bladeHeight = blades ? int(stageHash(sx, 1, 21) * 4.0f) : 0;
     if (theme == StageTheme::Highland) bladeHeight /= 2;
     const bool flower = blades && theme != StageTheme::Highland && stageHash(sx / 2, 4, 24) < 0.06f;
     if (flower) bladeHeight = 5;
-    const bool root = !p.bricks && stageHash(sx / 2, 2, 22) < 0.12f;
+    const bool root = !p.paved && stageHash(sx / 2, 2, 22) < 0.12f;
     const int rootLength = 2 + int(stageHash(sx / 2, 3, 23) * 6.0f);
     for (int y = 0; y < kHeight; ++y) {
       if (m.at(mx, y)) continue;
@@ -242,7 +261,11 @@ void paintLadderCell(Image& img, const morvu::TileMap& map, const StagePalette& 
         img.set(px + x, py + y, c);
       }
   }
-  const bool vine = theme == StageTheme::Forest;
+  // Ladders up into the open sky grow as vines; the others are built.
+  const bool toSky = gridCell(map, column, 0) == CellLadder && theme != StageTheme::Crypt;
+  const bool vine = theme == StageTheme::Forest || toSky;
+  const StagePalette vinePalette = {{}, {}, 0, 0, {rgb(152, 204, 92), rgb(92, 152, 62), rgb(30, 60, 38)}, 0, false, false};
+  const StagePalette& rails = vine ? vinePalette : p;
   const int railX[2] = {4, 24};
   // Posts reach above a ladder top so the way down is easy to see.
   const int extra = isTop && gridCell(map, column, row - 1) != CellSolid ? 9 : 0;
@@ -251,18 +274,18 @@ void paintLadderCell(Image& img, const morvu::TileMap& map, const StagePalette& 
       for (int lx = 0; lx < 4; ++lx) {
         if (y == -extra && (lx == 0 || lx == 3)) continue;  // rounded cap
         if (y == -extra && extra > 0) {
-          img.set(px + railX[r] + lx, py + y, p.rail[2]);
+          img.set(px + railX[r] + lx, py + y, rails.rail[2]);
           continue;
         }
-        railPixel(img, px + railX[r] + lx, py + y, lx, p);
+        railPixel(img, px + railX[r] + lx, py + y, lx, rails);
       }
   // Rungs every 8 pixels.
   for (int ry = 3; ry < kCellSize; ry += 8) {
     if (isTop && ry < 6) continue;
     for (int x = railX[0] + 4; x < railX[1]; ++x) {
-      img.set(px + x, py + ry, p.rail[2]);
-      img.set(px + x, py + ry + 1, p.rail[0]);
-      img.set(px + x, py + ry + 2, p.rail[2]);
+      img.set(px + x, py + ry, rails.rail[2]);
+      img.set(px + x, py + ry + 1, rails.rail[0]);
+      img.set(px + x, py + ry + 2, rails.rail[2]);
     }
   }
   if (vine) {
@@ -270,8 +293,8 @@ void paintLadderCell(Image& img, const morvu::TileMap& map, const StagePalette& 
     for (int y = 2; y < kCellSize; y += 11) {
       int side = (y / 11 + row) & 1;
       int lx = side ? railX[1] + 4 : railX[0] - 4;
-      img.fillEllipse(float(px + lx + 1), float(py + y), 3.0f, 2.0f, p.top[1]);
-      img.set(px + lx, py + y - 1, p.top[0]);
+      img.fillEllipse(float(px + lx + 1), float(py + y), 3.0f, 2.0f, rails.rail[1]);
+      img.set(px + lx, py + y - 1, rails.rail[0]);
     }
   }
   if (isTop) {
@@ -294,7 +317,7 @@ void paintStageTerrain(Image& img, const morvu::TileMap& map, int stageId, int x
   GroundMask mask = buildMask(map, x0 - kMargin, img.w + 2 * kMargin);
   Distances dist = scan(mask);
   paintFringes(img, mask, p, theme, x0);
-  paintGround(img, mask, dist, p, x0);
+  paintGround(img, mask, dist, p, stageArena(stageId), x0);
   const int c0 = floorDiv(x0, kCellSize), c1 = floorDiv(x0 + img.w - 1, kCellSize);
   for (int c = c0; c <= c1; ++c)
     for (int r = 0; r < kMapRows; ++r) {
