@@ -126,17 +126,53 @@ Pal palette(Setting s, int v) {
   }
 }
 
-// Rock face: two octaves of noise quantised to a few tones, lit by distance from the light.
-void rockWall(Image& img, uint32_t seed, const Pal& p, int y1) {
-  Noise2 big(seed, 46), small(seed + 1, 11);
-  const std::vector<Colour> tones = {p.near, p.mid, p.far, mix(p.far, p.crest, 0.4f)};
-  for (int y = 0; y <= std::min(img.h - 1, y1); ++y)
-    for (int x = 0; x < img.w; ++x) {
-      float n = big.at(float(x), float(y) * 1.3f) * 0.7f + small.at(float(x), float(y)) * 0.3f;
-      float d = std::hypot(float(x) - p.lightPosX, float(y) - p.lightPosY) / 520.0f;
-      float t = std::clamp(n * 1.2f - 0.25f + (0.45f - d), 0.0f, 1.0f);
-      img.px[size_t(y) * img.w + x] = ramp(tones, t, x, y);
+// Away from the room's light everything sinks into its darkest tone.
+void falloff(Image& img, const Pal& p, float most) {
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      float d = std::hypot(float(x) - p.lightPosX, float(y) - p.lightPosY) / 560.0f;
+      float a = std::clamp(d * 1.1f - 0.15f, 0.0f, most);
+      Colour& c = img.px[size_t(y) * kW + x];
+      c = mix(c, p.near, a);
     }
+}
+
+// Rock face: overlapping boulders, each a faceted slab lit from the room's light,
+// the dark crevices between them left in the deepest tone.
+void rockWall(Image& img, uint32_t seed, const Pal& p, float lightX, float lightY) {
+  img.fill(p.near);
+  Rng rng(seed);
+  for (int i = 0; i < 80; ++i) {
+    float cx = float(rng.range(-40, kW + 40)), cy = float(rng.range(-30, int(kFloorTop) + 20));
+    float r = rng.between(36, 100);
+    float xs[8], ys[8];
+    for (int k = 0; k < 8; ++k) {
+      float a = float(k) * 0.785f + rng.between(-0.2f, 0.2f), rr = r * rng.between(0.7f, 1.0f);
+      xs[k] = cx + std::cos(a) * rr;
+      ys[k] = cy + std::sin(a) * rr * 0.75f;
+    }
+    float d = std::hypot(cx - p.lightPosX, cy - p.lightPosY) / 560.0f;
+    float t = std::clamp(0.75f - d + rng.between(-0.15f, 0.15f), 0.0f, 1.0f);
+    Colour body = mix(p.mid, p.far, t), lit = mix(body, p.crest, 0.15f + 0.25f * t);
+    img.fillPolygon(xs, ys, 8, mix(body, p.near, 0.35f));  // rim in shadow
+    float inset = 0.8f;
+    for (int k = 0; k < 8; ++k) {
+      xs[k] = cx + (xs[k] - cx) * inset;
+      ys[k] = cy + (ys[k] - cy) * inset;
+    }
+    img.fillPolygon(xs, ys, 8, body);
+    // The facet turned to the light.
+    float fx[4], fy[4];
+    int k0 = (lightX >= 0 ? 6 : 4) + (lightY > 0 ? 2 : 0);
+    for (int k = 0; k < 3; ++k) {
+      fx[k] = xs[(k0 + k) % 8];
+      fy[k] = ys[(k0 + k) % 8];
+    }
+    fx[3] = cx + lightX * r * 0.15f;
+    fy[3] = cy + lightY * r * 0.12f;
+    img.fillPolygon(fx, fy, 4, lit);
+  }
+  falloff(img, p, 0.8f);
 }
 
 void stalactites(Image& img, uint32_t seed, const Pal& p, float lightX) {
@@ -282,7 +318,7 @@ Mood paintIndoor(Image& img, const Backdrop& b) {
     }
     case Setting::Cave:
     case Setting::Grotto: {
-      rockWall(img, b.seed, p, kH - 1);
+      rockWall(img, b.seed, p, lx, p.mood.lightY);
       if (b.setting == Setting::Cave && b.variant == 3) {  // the cave mouth and the moon beyond
         Noise2 rim(b.seed + 9, 16);
         Image sky(kW, kH);
@@ -392,11 +428,12 @@ Mood paintIndoor(Image& img, const Backdrop& b) {
           }
           float h = hash01(col, row, b.seed);
           img.fillPolygon(xs, ys, 6, p.mid);
-          Colour fill = h > 0.7f ? p.accent : (h > 0.4f ? mix(p.far, p.crest, 0.3f) : scale(p.near, 0.8f));
+          Colour fill = h > 0.8f ? p.accent : (h > 0.45f ? mix(p.far, p.near, 0.3f) : scale(p.near, 0.8f));
           img.fillPolygon(ix, iy, 6, fill);
-          if (h > 0.7f) img.fillEllipse(cx - 5, cy - 6, 4, 2.5f, rgb(255, 240, 180));  // a glint of honey
+          if (h > 0.8f) img.fillEllipse(cx - 5, cy - 6, 4, 2.5f, rgb(255, 240, 180));  // a glint of honey
         }
-      glow(img, p.lightPosX, p.lightPosY, 330, p.light, 0.35f);
+      falloff(img, p, 0.7f);
+      glow(img, p.lightPosX, p.lightPosY, 330, p.light, 0.3f);
       for (int i = 0; i < 9; ++i) {  // honey drips from the ceiling
         float x = float(rng.range(0, kW)), len = float(rng.range(30, 120));
         img.thickLine(int(x), 0, int(x), int(len), 3, p.accent);

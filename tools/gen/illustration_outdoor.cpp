@@ -158,7 +158,7 @@ Pal palette(Setting s, int v) {
     default:  // the shore at sunset
       return {{rgb(40, 50, 110), rgb(230, 120, 110), rgb(255, 206, 130)}, rgb(100, 70, 110), rgb(60, 44, 80),
               rgb(255, 220, 160), rgb(200, 160, 110), rgb(130, 96, 70), rgb(255, 190, 150), 0.15f,
-              rgb(255, 240, 180), 330, 318, 36, rgb(255, 200, 150), rgb(150, 80, 110), 0.6f,
+              rgb(255, 240, 180), 250, 318, 36, rgb(255, 200, 150), rgb(150, 80, 110), 0.6f,
               mood(rgb(255, 190, 120), rgb(235, 195, 185), rgb(50, 40, 110), rgb(20, 12, 26), 0.0f, -1.0f), false};
   }
 }
@@ -301,19 +301,29 @@ Mood paintOutdoor(Image& img, const Backdrop& b) {
     case Setting::Ruins: {
       fillRidge(img, Profile(b.seed + 3, 150, 3), float(horizon - 10), 60, p.far, mix(p.far, p.sky[2], 0.3f), 1);
       hazeRows(img, horizon - 90, horizon + 20, p.fog, 0, p.fogAlpha);
-      // A wall with arched windows, half fallen.
+      // A wall with arched windows, half fallen; the sky shows through.
+      const Image behind = img;
       Colour wall = mix(p.mid, p.far, 0.3f), wallLit = mix(wall, p.crest, 0.35f);
+      Profile broken(b.seed + 8, 60, 3);
       for (int x = 0; x < kW; ++x) {
-        float top = 190 + 90 * Profile(b.seed + 8, 70, 2).at(float(x));
+        float top = 150 + 150 * broken.at(float(x));
         for (int y = int(top); y < horizon + 30; ++y) {
           bool mortar = (y % 16 == 0) || ((x + (y / 16) * 13) % 28 == 0);
-          img.set(x, y, mortar ? scale(wall, 0.8f) : (hash01(x / 28, y / 16, b.seed) > 0.7f ? wallLit : wall));
+          Colour c = mortar ? scale(wall, 0.8f) : (hash01(x / 28, y / 16, b.seed) > 0.7f ? wallLit : wall);
+          if (y < int(top) + 2) c = wallLit;  // the broken edge catches the light
+          img.set(x, y, c);
         }
       }
       for (int i = 0; i < 4; ++i) {
-        float ax = 60 + i * 160.0f;
-        img.fillRect(int(ax - 22), 250, 44, 70, scale(p.far, 0.7f));
-        img.fillEllipse(ax, 250, 22, 22, scale(p.far, 0.7f));
+        float ax = 80 + i * 160.0f;
+        for (int y = 200; y < 320; ++y)
+          for (int x = int(ax - 22); x <= int(ax + 22); ++x) {
+            float dy = float(y) - 222;
+            if (dy < 0 && (float(x) - ax) * (float(x) - ax) + dy * dy > 22 * 22) continue;
+            if (img.get(x, y) == behind.get(x, y)) continue;  // the wall has already fallen here
+            img.set(x, y, mix(behind.get(x, y), p.far, 0.25f));
+          }
+        img.fillRect(int(ax - 24), 318, 48, 4, wallLit);  // sill
       }
       for (int i = 0; i < 3; ++i)
         column(img, float(40 + i * 250 + rng.range(-20, 20)), float(kFloorTop + 2), float(rng.range(140, 260)), 34,

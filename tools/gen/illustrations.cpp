@@ -23,7 +23,7 @@ using ill::Weapon;
 struct Shot {
   Setting setting;
   int variant;
-  int cell;       // animation cell: most are caught mid-strike
+  int cell;       // animation cell: most are caught mid-strike, rooted kinds at rest
   float height;   // target height of the creature on the picture
   float width;    // and the widest it may get
   float cx;       // centre column of the creature (before flipping)
@@ -43,10 +43,10 @@ constexpr std::array<Shot, morvu::kEnemyKinds> kShots = {{
     {Setting::Marsh, 2, 13, 240, kStd, 440, 440, true, M},      // 3 pond frog
     {Setting::Cave, 0, 13, 230, kLong, 430, 445, false, B},     // 4 roach
     {Setting::Cave, 1, 14, 300, kLong, 420, 445, true, K},      // 5 giant roach
-    {Setting::Grotto, 0, 13, 300, kStd, 440, 440, false, M},    // 6 polyp
-    {Setting::Forest, 1, 13, 300, kStd, 440, 440, true, B},     // 7 mandrake
+    {Setting::Grotto, 0, 0, 300, kStd, 470, 440, false, M},    // 6 polyp
+    {Setting::Forest, 1, 6, 300, kStd, 470, 440, true, B},     // 7 mandrake
     {Setting::Shore, 0, 13, 240, kLong, 420, 440, false, K},    // 8 rolling shell
-    {Setting::Grotto, 1, 14, 320, kStd, 440, 445, true, M},     // 9 anemone
+    {Setting::Grotto, 1, 0, 320, kStd, 470, 445, true, M},     // 9 anemone
     {Setting::Meadow, 0, 13, 220, kStd, 440, 440, false, B},    // 10 blob
     {Setting::Forest, 2, 13, 240, kStd, 440, 440, true, K},     // 11 green blob
     {Setting::Marsh, 3, 13, 260, kStd, 440, 440, false, M},     // 12 toad
@@ -55,7 +55,7 @@ constexpr std::array<Shot, morvu::kEnemyKinds> kShots = {{
     {Setting::Hills, 0, 13, 300, kLong, 420, 440, true, M},     // 15 snake
     {Setting::Hills, 1, 14, 320, kLong, 420, 440, false, B},    // 16 viper
     {Setting::Marsh, 6, 13, 340, kLong, 420, 440, true, K},     // 17 serpent
-    {Setting::Forest, 5, 13, 360, kStd, 440, 440, false, M},    // 18 elder mandrake
+    {Setting::Forest, 5, 0, 360, kStd, 470, 440, false, M},    // 18 elder mandrake
     {Setting::Hills, 2, 13, 420, kWide, 430, 470, true, B},     // 19 golden beetle
     {Setting::Meadow, 1, 13, 480, kWide, 430, 482, false, K},   // 20 giant blob
     {Setting::Marsh, 4, 14, 470, kWide, 430, 490, true, M},     // 21 giant frog
@@ -94,21 +94,31 @@ Box bounds(const Image& img) {
   return b;
 }
 
-// Draws the creature so that its drawn pixels fill the shot's box.
-Image creatureLayer(int kind, const Shot& s) {
+// Draws one cell of the creature so that its drawn pixels fill a box: `height`
+// and `width` at most, centred on column cx, its lowest pixel on row `bottom`.
+void drawFitted(Image& layer, int kind, int cell, float height, float width, float cx, float bottom) {
   constexpr float kProbeX = 192, kProbeGround = 220;
   Image probe(384, 320);
-  drawEnemy(probe, kind, s.cell, kProbeX, kProbeGround, 1.0f);
+  drawEnemy(probe, kind, cell, kProbeX, kProbeGround, 1.0f);
   Box b = bounds(probe);
-  float scale = 4, cx = s.cx, ground = s.bottom;
+  float scale = 4, x = cx, ground = bottom;
   if (!b.empty()) {
     float bw = float(b.x1 - b.x0 + 1), bh = float(b.y1 - b.y0 + 1);
-    scale = std::clamp(std::min(s.height / bh, s.width / bw), 2.0f, 10.0f);
-    cx = s.cx - ((float(b.x0 + b.x1 + 1) * 0.5f) - kProbeX) * scale;
-    ground = s.bottom - (float(b.y1 + 1) - kProbeGround) * scale;
+    scale = std::clamp(std::min(height / bh, width / bw), 2.0f, 10.0f);
+    x = cx - ((float(b.x0 + b.x1 + 1) * 0.5f) - kProbeX) * scale;
+    ground = bottom - (float(b.y1 + 1) - kProbeGround) * scale;
   }
+  drawEnemy(layer, kind, cell, x, ground, scale);
+}
+
+// Rooted kinds strike from under the ground: the creature itself stands back
+// while its roots or tentacles break the earth right before the heroine.
+bool rooted(int kind) { return kind == 6 || kind == 7 || kind == 9 || kind == 18; }
+
+Image creatureLayer(int kind, const Shot& s) {
   Image layer(ill::kW, ill::kH);
-  drawEnemy(layer, kind, s.cell, cx, ground, scale);
+  if (rooted(kind)) drawFitted(layer, kind, 13, 190, 170, 280, 456);
+  drawFitted(layer, kind, s.cell, s.height, s.width, s.cx, s.bottom);
   return s.flip ? layer.flippedH() : layer;
 }
 
