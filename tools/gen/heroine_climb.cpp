@@ -55,8 +55,10 @@ void drawClimb(Paint& pt, float phase, Weapon w, Vec pelvis, float s) {
   Vec elL, hL, elR, hR, knL, fL, knR, fR;
   reachOut(shL, handL, 15 * s, 13 * s, -1, elL, hL);
   reachOut(shR, handR, 15 * s, 13 * s, 1, elR, hR);
-  reachOut(hipL, footL, 28 * s, 25 * s, -1, knL, fL);
-  reachOut(hipR, footR, 28 * s, 25 * s, 1, knR, fR);
+  // A raised knee points into the ladder, so from behind the leg only looks shorter.
+  fL = footL, fR = footR;
+  knL = lerp(hipL, footL, 0.5f) + Vec{-1.5f, 0} * s;
+  knR = lerp(hipR, footR, 0.5f) + Vec{1.5f, 0} * s;
 
   auto arm = [&](Vec sh, Vec el, Vec hand) {
     pt.beginPart(-0.1f);
@@ -93,21 +95,16 @@ void drawClimb(Paint& pt, float phase, Weapon w, Vec pelvis, float s) {
 
   leg(hipL, knL, fL);
   leg(hipR, knR, fR);
-  // Skirt over both thighs, wider where the knees are raised.
+  // Skirt over both thighs.
   pt.beginPart();
-  std::vector<Vec> skirt = {P + Vec{-7, -7} * s, P + Vec{7, -7} * s, P + Vec{-9, 2} * s, P + Vec{9, 2} * s};
-  for (Vec k : {knL, knR}) {
-    float side = k.x < P.x ? -1.0f : 1.0f;
-    Vec hem{k.x + side * 5.5f * s, std::max(k.y + 3 * s, P.y + 24 * s)};
-    skirt.push_back(hem);
-    skirt.push_back(Vec{k.x - side * 3 * s, hem.y + 1 * s});
-  }
-  std::sort(skirt.begin(), skirt.end(), [&](Vec a, Vec b) {
-    return std::atan2(a.y - P.y - 8 * s, a.x - P.x) < std::atan2(b.y - P.y - 8 * s, b.x - P.x);
-  });
-  pt.polygon(skirt, kHabit);
+  float hemY = 27 + 0.6f * sway;
+  pt.polygon({P + Vec{-6.5f, -8} * s, P + Vec{6.5f, -8} * s, P + Vec{8.5f, 2} * s, P + Vec{11.5f, hemY} * s,
+              P + Vec{0, hemY + 1.5f} * s, P + Vec{-11.5f, hemY} * s, P + Vec{-8.5f, 2} * s},
+             kHabit);
   pt.hem(std::max(1, int(std::lround(1.6f * s))), kGold);
-  pt.line(P + Vec{0, -6} * s, P + Vec{0, 22} * s, kHabit, 2, true);
+  pt.line(P + Vec{0, -6} * s, P + Vec{0, hemY} * s, kHabit, 2, true);
+  pt.line(P + Vec{-4, -4} * s, P + Vec{-7, hemY} * s, kHabit, 2, true);
+  pt.line(P + Vec{4, -4} * s, P + Vec{7, hemY} * s, kHabit, 4, true);
 
   // Back of the habit, belt, capelet.
   pt.beginPart();
@@ -128,8 +125,10 @@ void drawClimb(Paint& pt, float phase, Weapon w, Vec pelvis, float s) {
   pt.hem(1, kGold);
 
   if (w == Weapon::kMace) {
-    // Slung across the back, head over the right shoulder.
-    Vec a = P + Vec{-9, 2} * s, b = neck + Vec{8, -4} * s;
+    // Slung across the back on its strap, head down by the left hip.
+    pt.beginPart();
+    pt.capsule(neck + Vec{7, 4} * s, P + Vec{-7, -8} * s, 0.9f * s, 0.9f * s, kLeather);
+    Vec a = neck + Vec{9, 2} * s, b = P + Vec{-8, 4} * s;
     Vec d = (b - a) * (1.0f / length(b - a));
     pt.beginPart();
     pt.capsule(a, b, 1.3f * s, 1.4f * s, kWood);
@@ -137,13 +136,12 @@ void drawClimb(Paint& pt, float phase, Weapon w, Vec pelvis, float s) {
     pt.ellipse(a - d * (1.5f * s), 1.9f * s, 1.9f * s, kGold);
     Vec head = b + d * (4.5f * s);
     pt.beginPart();
-    pt.capsule(head + perp(d) * (3 * s), head + perp(d) * (6.3f * s), 2.0f * s, 1.0f * s, kSteel);
-    pt.capsule(head - perp(d) * (3 * s), head - perp(d) * (6.3f * s), 2.0f * s, 1.0f * s, kSteel);
-    pt.capsule(head + d * (3 * s), head + d * (7.5f * s), 1.8f * s, 0.9f * s, kSteel);
+    pt.capsule(head + perp(d) * (3 * s), head + perp(d) * (7 * s), 2.3f * s, 1.0f * s, kSteel);
+    pt.capsule(head - perp(d) * (3 * s), head - perp(d) * (7 * s), 2.3f * s, 1.0f * s, kSteel);
+    pt.capsule(head + d * (3 * s), head + d * (8 * s), 2.0f * s, 0.9f * s, kSteel);
     pt.beginPart();
-    pt.ellipse(head, 4.4f * s, 4.4f * s, kSteel);
-    pt.beginPart();
-    pt.capsule(neck + Vec{-7, 4} * s, P + Vec{7, -8} * s, 0.9f * s, 0.9f * s, kLeather);
+    pt.ellipse(head, 5.0f * s, 5.0f * s, kSteel);
+    pt.band(head - perp(d) * (6 * s), head + perp(d) * (6 * s), 0.8f * s, kGold);
   } else if (w == Weapon::kBook) {
     // Closed on a strap at the right hip.
     pt.beginPart();
@@ -159,16 +157,16 @@ void drawClimb(Paint& pt, float phase, Weapon w, Vec pelvis, float s) {
 
   // Hood and veil from behind, the veil swaying a little with the climb.
   pt.beginPart();
-  Vec tail = headC + Vec{sway * 1.5f, 21} * s;
-  pt.polygon({headC + Vec{-10.5f, -2} * s, headC + Vec{-8, -9} * s, headC + Vec{0, -11.5f} * s,
-              headC + Vec{8, -9} * s, headC + Vec{10.5f, -2} * s, headC + Vec{11.5f, 10} * s,
-              tail + Vec{8.5f, 0} * s, tail + Vec{0, 1.5f} * s, tail + Vec{-8.5f, 0} * s, headC + Vec{-11.5f, 10} * s},
+  Vec tail = headC + Vec{sway * 1.5f, 19} * s;
+  pt.polygon({headC + Vec{-8, 0} * s, headC + Vec{8, 0} * s, tail + Vec{8, 0} * s, tail + Vec{0, 1.5f} * s,
+              tail + Vec{-8, 0} * s},
              kWhite);
   pt.hem(1, kHabit);
-  pt.line(headC + Vec{-4, -1} * s, tail + Vec{-4, -2} * s, kWhite, 2, true);
-  pt.line(headC + Vec{4, -1} * s, tail + Vec{4, -2} * s, kWhite, 2, true);
+  pt.line(headC + Vec{-3, 4} * s, tail + Vec{-3.5f, -1} * s, kWhite, 2, true);
+  pt.line(headC + Vec{3.5f, 4} * s, tail + Vec{4, -1} * s, kWhite, 2, true);
   pt.beginPart();
-  pt.ellipse(headC + Vec{0, -6.5f} * s, 1.5f * s, 1.5f * s, kGold);
+  pt.ellipse(headC + Vec{0, -1.5f} * s, 9.6f * s, 10.0f * s, kWhite);
+  pt.line(headC + Vec{-2, -9} * s, headC + Vec{-3, 6} * s, kWhite, 2, true);
 }
 
 }  // namespace gen::hero

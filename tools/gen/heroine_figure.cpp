@@ -120,7 +120,7 @@ Joints solve(const Pose& p, Weapon w, Vec pelvis, float s) {
   Vec wd = dirDeg(j.weaponAngle);
   switch (w) {
     case Weapon::kMace: j.weaponTip = j.nearHand + wd * (22 * s); break;
-    case Weapon::kBook: j.weaponTip = j.nearHand + wd * (10 * s); break;
+    case Weapon::kBook: j.weaponTip = j.nearHand + wd * (12 * s); break;
     case Weapon::kKnuckles: j.weaponTip = j.nearHand; break;
   }
   return j;
@@ -162,18 +162,27 @@ void drawLeg(Paint& pt, Vec hip, Vec knee, Vec ankle, float toe, float s, float 
   pt.polygon({top - sh * (1.4f * s) + n * (3.7f * s), top + sh * (0.9f * s) + n * (4.1f * s),
               top + sh * (0.9f * s) - n * (4.1f * s), top - sh * (1.4f * s) - n * (3.7f * s)},
              kLeather);
+  if (s > 1.5f) {
+    // Strap and buckle across the instep, a seam down the shaft.
+    pt.beginPart(bias);
+    Vec fd = dirDeg(90 - toe), dn = perp(fd);
+    Vec b0 = ankle + fd * (2.2f * s) - dn * (0.8f * s);
+    pt.capsule(b0 - fd * (1.2f * s) + dn * (2.8f * s), b0 + fd * (0.6f * s) - dn * (1.2f * s), 0.55f * s, 0.55f * s,
+               kLeather);
+    pt.ellipse(b0 + fd * (0.1f * s), 0.8f * s, 0.8f * s, kGold);
+  }
 }
 
 void drawHand(Paint& pt, Vec wrist, Vec dir, Weapon w, float s, float bias) {
   pt.beginPart(bias);
   if (w == Weapon::kKnuckles) {
-    Vec c = wrist + dir * (2.2f * s);
-    pt.ellipse(c, 3.6f * s, 3.6f * s, kLeather);
+    Vec c = wrist + dir * (2.4f * s);
+    pt.ellipse(c, 4.1f * s, 4.0f * s, kLeather);
     Vec across = perp(dir);
     pt.beginPart(bias);
-    pt.capsule(c + dir * (1.8f * s) + across * (2.2f * s), c + dir * (1.8f * s) - across * (2.2f * s), 1.5f * s,
-               1.5f * s, kSteel);
-    pt.dot(c + dir * (1.9f * s), kGold, 4);
+    pt.capsule(c + dir * (2.0f * s) + across * (2.6f * s), c + dir * (2.0f * s) - across * (2.6f * s), 1.7f * s,
+               1.7f * s, kSteel);
+    pt.dot(c + dir * (2.1f * s), kGold, 4);
     if (s > 1.5f) {
       pt.dot(c + dir * (1.9f * s) + across * (1.4f * s), kGold, 4);
       pt.dot(c + dir * (1.9f * s) - across * (1.4f * s), kGold, 4);
@@ -197,8 +206,15 @@ void drawArm(Paint& pt, Vec sh, Vec el, Vec hand, Weapon w, float s, float bias,
     pt.band(mid, mid + fd * (1.0f * s), 1.0f * s, kGold);
   } else {
     pt.capsule(el, cuffEnd - fd * (1.5f * s), 3.2f * s, 4.2f * s, kHabit);
+    if (s > 1.5f) {
+      // Creases where the sleeve bunches at the elbow.
+      Vec n = perp(fd);
+      pt.line(el + fd * (1.5f * s) + n * (2.0f * s), el + fd * (5.0f * s) + n * (0.6f * s), kHabit, 2, true);
+      pt.line(el + fd * (3.5f * s) - n * (2.4f * s), el + fd * (7.0f * s) - n * (1.0f * s), kHabit, 2, true);
+    }
     pt.beginPart(bias);
     pt.capsule(cuffEnd - fd * (2.4f * s), cuffEnd, 4.3f * s, 4.0f * s, kWhite);
+    if (s > 1.5f) pt.band(cuffEnd - fd * (2.4f * s), cuffEnd - fd * (2.0f * s), 0.35f * s, kGold);
   }
   if (withHand) drawHand(pt, hand - fd * (0.6f * s), fd, w, s, bias);
 }
@@ -223,24 +239,24 @@ void drawMace(Paint& pt, Vec grip, float angle, float s) {
 
 void drawBook(Paint& pt, Vec grip, float angle, float s, bool glowing) {
   Vec along = dirDeg(angle), ac = perp(along);
-  Vec c = grip + along * (6.5f * s);
+  Vec c = grip + along * (7.0f * s);
   pt.beginPart();
-  pt.flatPolygon({c + ac * (7.6f * s) + along * (5.6f * s), c - ac * (7.6f * s) + along * (5.6f * s),
-                  c - ac * (7.6f * s) - along * (5.6f * s), c + ac * (7.6f * s) - along * (5.6f * s)},
+  pt.flatPolygon({c + ac * (9.2f * s) + along * (6.6f * s), c - ac * (9.2f * s) + along * (6.6f * s),
+                  c - ac * (9.2f * s) - along * (6.6f * s), c + ac * (9.2f * s) - along * (6.6f * s)},
                  kCover, 0.4f);
-  Vec pc = c + along * (0.5f * s);
+  pt.line(c + ac * (8.6f * s) - along * (6.0f * s), c - ac * (8.6f * s) - along * (6.0f * s), kGold, 3, true);
+  Vec pc = c + along * (0.6f * s);
   pt.beginPart(glowing ? 0.4f : 0.0f);
-  pt.flatPolygon({pc + ac * (6.8f * s) + along * (4.6f * s), pc + ac * (0.3f * s) + along * (4.0f * s),
-                  pc - ac * (6.8f * s) + along * (4.6f * s), pc - ac * (6.8f * s) - along * (4.4f * s),
-                  pc - ac * (0.3f * s) - along * (4.8f * s), pc + ac * (6.8f * s) - along * (4.4f * s)},
+  pt.flatPolygon({pc + ac * (8.0f * s) + along * (5.3f * s), pc + ac * (0.3f * s) + along * (4.6f * s),
+                  pc - ac * (8.0f * s) + along * (5.3f * s), pc - ac * (8.0f * s) - along * (4.8f * s),
+                  pc - ac * (0.3f * s) - along * (5.4f * s), pc + ac * (8.0f * s) - along * (4.8f * s)},
                  kPage, 0.62f);
-  pt.line(pc + along * (4.0f * s), pc - along * (4.8f * s), kPage, 1, true);
-  for (float k : {-2.2f, 0.0f, 2.2f}) {
+  pt.line(pc + along * (4.6f * s), pc - along * (5.4f * s), kPage, 1, true);
+  for (float k : {-2.4f, 0.0f, 2.4f}) {
     Vec o = pc - along * (k * s);
-    pt.line(o + ac * (1.8f * s), o + ac * (5.2f * s), kPage, 2, true);
-    pt.line(o - ac * (1.8f * s), o - ac * (5.2f * s), kPage, 2, true);
+    pt.line(o + ac * (2.0f * s), o + ac * (6.2f * s), kPage, 2, true);
+    pt.line(o - ac * (2.0f * s), o - ac * (6.2f * s), kPage, 2, true);
   }
-  pt.dot(c - along * (5.3f * s), kGold, 4);
 }
 
 // Shapes of the face at sprite size, placed pixel by pixel so they stay crisp at 1x.
@@ -461,9 +477,20 @@ void drawTrail(Paint& pt, const std::vector<Vec>& pts, float width) {
   pt.setTone(-1);
 }
 
+void drawBurst(Paint& pt, Vec at, Vec dir, float size) {
+  pt.beginPart(0, false);
+  Vec d = normalised(dir);
+  for (int i = -2; i <= 2; ++i) {
+    Vec r = rotate(d, float(i) * 32.0f);
+    float len = size * (i == 0 ? 1.0f : i == 2 || i == -2 ? 0.55f : 0.8f);
+    pt.line(at + r * (size * 0.35f), at + r * len, kTrail, 5);
+    pt.line(at + r * (size * 0.35f) + perp(r), at + r * (len * 0.8f) + perp(r), kTrail, 3);
+  }
+}
+
 void drawSide(Paint& pt, const Pose& p, Weapon w, Vec pelvis, float s) {
   Joints j = solve(p, w, pelvis, s);
-  Vec glowAt = w == Weapon::kBook ? j.nearHand + dirDeg(j.weaponAngle) * (6.5f * s)
+  Vec glowAt = w == Weapon::kBook ? j.nearHand + dirDeg(j.weaponAngle) * (7.0f * s)
                                   : lerp(j.nearHand, j.farHand, 0.5f);
   float glowR = p.glow * 14 * s;
   drawGlow(pt, glowAt, glowR);

@@ -51,6 +51,9 @@ void drawSide(Paint& paint, const Pose& p, Weapon w, Vec pelvis, float scale);
 // Draws her from behind on a ladder; phase 0..1 runs one full climbing cycle.
 void drawClimb(Paint& paint, float phase, Weapon w, Vec pelvis, float scale);
 
+// A small star of light rays where a punch or kick lands, pointing along dir.
+void drawBurst(Paint& paint, Vec at, Vec dir, float size);
+
 // A curved swoosh through the given points (oldest first), fading towards the old end.
 void drawTrail(Paint& paint, const std::vector<Vec>& pts, float width);
 

@@ -208,8 +208,13 @@ void Paint::shiftY(int dy) {
 int Paint::lowestRow(Material m) const {
   for (int y = h_ - 1; y >= 0; --y)
     for (int x = 0; x < w_; ++x)
-      if (px_[idx(x, y)].mat == m) return y;
+      if (m == kNone ? px_[idx(x, y)].mat != kNone : px_[idx(x, y)].mat == m) return y;
   return -1;
+}
+
+void Paint::clipBelow(int row) {
+  for (int y = std::max(0, row + 1); y < h_; ++y)
+    for (int x = 0; x < w_; ++x) px_[idx(x, y)] = Px{};
 }
 
 Image Paint::resolve() const {

@@ -77,8 +77,10 @@ class Paint {
 
   // Moves everything painted so far down by dy rows (up when negative).
   void shiftY(int dy);
-  // Lowest row holding material m, or -1.
+  // Lowest row holding material m (any material for kNone), or -1.
   int lowestRow(Material m) const;
+  // Erases everything below `row`.
+  void clipBelow(int row);
 
   bool filled(int x, int y) const { return inside(x, y) && px_[idx(x, y)].mat != kNone; }
   Material materialAt(int x, int y) const { return inside(x, y) ? Material(px_[idx(x, y)].mat) : kNone; }

@@ -96,7 +96,7 @@ void airArms(Weapon w, Pose& p, float tuck) {
     p.nearArm = mixf(55, 70), p.nearElbow = mixf(95, 80);
     p.farArm = mixf(-30, 40), p.farElbow = mixf(90, 100);
   } else {
-    p.nearArm = mixf(45, 75), p.nearElbow = mixf(70, 45), p.wrist = w == Weapon::kMace ? 45 : p.wrist;
+    p.nearArm = mixf(45, 75), p.nearElbow = mixf(70, 45), p.wrist = w == Weapon::kMace ? 30 : p.wrist;
     p.farArm = mixf(-35, -55), p.farElbow = mixf(25, 40);
   }
 }
@@ -148,6 +148,8 @@ std::vector<Key> airStrike(Weapon w) {
   p.nearArm = 95, p.nearElbow = 25, p.wrist = -10, p.lean = 6, p.head = 4, p.veil = 14;
   p.nearHip = 38, p.nearKnee = 62, p.farHip = -4, p.farKnee = 40, p.farArm = -45;
   key(111);
+  p.nearArm = 72, p.nearElbow = 25, p.wrist = -30, p.lean = 8;
+  key(112);
   p.nearArm = 55, p.nearElbow = 15, p.wrist = -20, p.lean = 10;
   key(113);
   p.nearArm = 40, p.nearElbow = 40, p.wrist = 50, p.lean = 8, p.veil = 6;
@@ -171,13 +173,15 @@ std::vector<Key> swingMace(Weapon w, int form) {
       p.nearArm = 185, p.nearElbow = 70, p.wrist = 60, p.lean = -7, p.head = -4, p.veil = 6;
       key(37);
       p.nearArm = 100, p.nearElbow = 10, p.wrist = 15, p.lean = 8, p.head = 4, p.farArm = -30, p.farElbow = 30;
-      p.nearHip = 22, p.nearKnee = 14, p.farHip = -14, p.farKnee = 4, p.veil = 14, p.skirt = 1.5f;
+      p.nearHip = 22, p.nearKnee = 14, p.farHip = -14, p.farKnee = 4, p.veil = 14, p.skirt = 1.5f, p.px = -3;
       key(38);
+      p.nearArm = 75, p.nearElbow = 20, p.wrist = -15, p.lean = 9;
+      key(39);
       p.nearArm = 55, p.nearElbow = 15, p.wrist = -10, p.lean = 10;
       key(40);
       p.nearArm = 35, p.nearElbow = 20, p.wrist = -5, p.lean = 9;
       key(43);
-      p.nearArm = 20, p.nearElbow = 50, p.wrist = 40, p.lean = 6, p.veil = 4, p.skirt = 0.5f;
+      p.nearArm = 20, p.nearElbow = 50, p.wrist = 40, p.lean = 6, p.veil = 4, p.skirt = 0.5f, p.px = 0;
       key(48);
       break;
     case 1:  // rising backhand from low behind
@@ -338,7 +342,7 @@ std::vector<Key> casting(Weapon w) {
   std::vector<Key> k;
   Pose p = stance(w);
   p.farGrip = 0;
-  float top = w == Weapon::kMace ? 4 : w == Weapon::kBook ? -2 : -15;
+  float top = w == Weapon::kMace ? 4 : w == Weapon::kBook ? 18 : -15;
   auto key = [&](float c) { k.push_back({c, p}); };
   p.prayer = 0.35f, p.prayX = 10, p.prayY = 15;
   key(119);
