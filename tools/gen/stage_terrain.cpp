@@ -46,24 +46,32 @@ struct GroundMask {
 
 GroundMask buildMask(const morvu::TileMap& map, int stageX0, int width) {
   GroundMask m{stageX0, width, std::vector<uint8_t>(size_t(width) * kHeight, 0)};
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < width; ++x) {
-      int sx = stageX0 + x;
-      int c = floorDiv(sx, kCellSize), r = y / kCellSize;
+  const int c0 = floorDiv(stageX0, kCellSize), c1 = floorDiv(stageX0 + width - 1, kCellSize);
+  const float r2 = float(kCornerRadius * kCornerRadius);
+  for (int c = c0; c <= c1; ++c)
+    for (int r = 0; r < kMapRows; ++r) {
       if (!cellSolid(map, c, r)) continue;
-      int lx = sx - c * kCellSize, ly = y - r * kCellSize;
-      bool cut = false;
-      auto corner = [&](int dc, int dr, int cx, int cy) {
-        if (cellSolid(map, c + dc, r) || cellSolid(map, c, r + dr) || cellSolid(map, c + dc, r + dr)) return;
-        float ddx = float(lx) + 0.5f - float(cx), ddy = float(ly) + 0.5f - float(cy);
-        bool inCorner = (dc < 0 ? lx < cx : lx >= cx) && (dr < 0 ? ly < cy : ly >= cy);
-        if (inCorner && ddx * ddx + ddy * ddy > float(kCornerRadius * kCornerRadius)) cut = true;
+      // An outer corner is rounded where both sides and the diagonal are open.
+      auto open = [&](int dc, int dr) {
+        return !cellSolid(map, c + dc, r) && !cellSolid(map, c, r + dr) && !cellSolid(map, c + dc, r + dr);
       };
-      corner(-1, -1, kCornerRadius, kCornerRadius);
-      corner(1, -1, kCellSize - kCornerRadius, kCornerRadius);
-      corner(-1, 1, kCornerRadius, kCellSize - kCornerRadius);
-      corner(1, 1, kCellSize - kCornerRadius, kCellSize - kCornerRadius);
-      if (!cut) m.solid[size_t(y) * width + x] = 1;
+      const bool cutTL = open(-1, -1), cutTR = open(1, -1), cutBL = open(-1, 1), cutBR = open(1, 1);
+      for (int ly = 0; ly < kCellSize; ++ly)
+        for (int lx = 0; lx < kCellSize; ++lx) {
+          const int x = c * kCellSize + lx - stageX0;
+          if (x < 0 || x >= width) continue;
+          const bool left = lx < kCornerRadius, right = lx >= kCellSize - kCornerRadius;
+          const bool top = ly < kCornerRadius, bottom = ly >= kCellSize - kCornerRadius;
+          bool cut = false;
+          if ((left || right) && (top || bottom) && ((left && top && cutTL) || (right && top && cutTR) ||
+                                                    (left && bottom && cutBL) || (right && bottom && cutBR))) {
+            const float cx = left ? float(kCornerRadius) : float(kCellSize - kCornerRadius);
+            const float cy = top ? float(kCornerRadius) : float(kCellSize - kCornerRadius);
+            const float dx = float(lx) + 0.5f - cx, dy = float(ly) + 0.5f - cy;
+            cut = dx * dx + dy * dy > r2;
+          }
+          if (!cut) m.solid[size_t(r * kCellSize + ly) * width + x] = 1;
+        }
     }
   return m;
 }
