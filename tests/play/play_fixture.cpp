@@ -1,5 +1,7 @@
 #include "play_fixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/image_file.h"
@@ -34,8 +36,7 @@ void writeMarkerSheet(const std::string& root, const char* gamePath, int sheet, 
   writeBmp(path, stride, rows * h, px.data());
 }
 
-std::string makeRoot() {
-  std::string root = tempDir("play_markers");
+void writeMarkerFiles(const std::string& root) {
   writeMarkerSheet(root, "acobmp\\numfonts.bmp", kDigitSheet, 10, 4, 32, 32);
   writeMarkerSheet(root, "acobmp\\alffonts.bmp", kLetterSheet, 13, 9, 32, 32);
   writeMarkerSheet(root, "acobmp\\acoall.bmp", 0, 12, 13, 128, 128);
@@ -48,7 +49,20 @@ std::string makeRoot() {
     makeDirectories(path.substr(0, path.find_last_of('/')));
     writeWav(path, 44100, 1, silence);
   }
-  return root;
+}
+
+// The marker files take a while to write, so every test process shares one
+// copy: it is written aside and renamed into place, whoever finishes first.
+std::string makeRoot() {
+  namespace fs = std::filesystem;
+  fs::path shared = fs::temp_directory_path() / "morvu_play_markers_1";
+  if (fs::exists(shared / "done")) return shared.string();
+  std::string aside = tempDir("play_markers");
+  writeMarkerFiles(aside);
+  std::ofstream(aside + "/done") << "1";
+  std::error_code ignored;
+  fs::rename(aside, shared, ignored);
+  return fs::exists(shared / "done") ? shared.string() : aside;
 }
 
 PlatformOptions markerOptions() {
