@@ -40,7 +40,6 @@ void playStageMusic(Game& game) {
   if (game.dx.CheckSoundMem(handle) == 1) return;  // already playing: no break in the music
   stopAllMusic(game);
   game.dx.PlaySoundMem(handle, kLoop, 1);
-  game.world.musicTrack = n;
 }
 
 }  // namespace morvu

@@ -69,7 +69,6 @@ struct WorldState {
   std::array<DoorSlot, kDoorSlots> doors{};
   std::array<NpcSpot, kServiceSpots> spots{};
 
-  int32_t musicTrack = 0;  // track started last by playStageMusic (1..6), 0 none
   int32_t gridDigits = 0;  // digits read from the last grid file (6000 when complete)
 };
 
