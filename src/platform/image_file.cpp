@@ -134,6 +134,57 @@ bool writeBmp(const std::string& path, int width, int height, const uint32_t* pi
   return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
 }
 
+bool writeCompactBmp(const std::string& path, int width, int height, const uint32_t* pixels) {
+  std::vector<uint32_t> palette;
+  std::vector<uint8_t> index(size_t(width) * height);
+  // Small open-addressed table from colour to palette index.
+  std::array<int32_t, 1024> slots;
+  slots.fill(-1);
+  for (size_t i = 0; i < index.size(); ++i) {
+    uint32_t c = pixels[i] & 0xFFFFFF;
+    size_t h = (c * 2654435761u) >> 22;
+    while (slots[h] >= 0 && palette[size_t(slots[h])] != c) h = (h + 1) & 1023;
+    if (slots[h] < 0) {
+      if (palette.size() == 256) return writeBmp(path, width, height, pixels);
+      slots[h] = int32_t(palette.size());
+      palette.push_back(c);
+    }
+    index[i] = uint8_t(slots[h]);
+  }
+  size_t stride = (size_t(width) + 3) & ~size_t(3);
+  uint32_t offset = 54 + 256 * 4;
+  std::vector<uint8_t> out;
+  out.reserve(offset + stride * height);
+  out.push_back('B'); out.push_back('M');
+  put32(out, uint32_t(offset + stride * height));
+  put32(out, 0);
+  put32(out, offset);
+  put32(out, 40);
+  put32(out, uint32_t(width));
+  put32(out, uint32_t(height));
+  put16(out, 1);
+  put16(out, 8);
+  put32(out, 0);
+  put32(out, uint32_t(stride * height));
+  put32(out, 2835); put32(out, 2835);
+  put32(out, 256); put32(out, 0);
+  for (size_t i = 0; i < 256; ++i) {
+    uint32_t c = i < palette.size() ? palette[i] : 0;
+    out.push_back(c & 0xFF);
+    out.push_back((c >> 8) & 0xFF);
+    out.push_back((c >> 16) & 0xFF);
+    out.push_back(0);
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    size_t start = out.size();
+    out.insert(out.end(), index.begin() + size_t(y) * width, index.begin() + size_t(y + 1) * width);
+    while (out.size() - start < stride) out.push_back(0);
+  }
+  File f(std::fopen(path.c_str(), "wb"));
+  if (!f) return false;
+  return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
+}
+
 bool writePng(const std::string& path, int width, int height, const uint32_t* pixels) {
   std::vector<uint8_t> raw;
   raw.reserve(size_t(height) * (width * 3 + 1));

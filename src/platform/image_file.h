@@ -20,6 +20,10 @@ bool readBmp(const std::string& path, Picture& out, std::string* error = nullptr
 // Writes a 24-bit BMP.
 bool writeBmp(const std::string& path, int width, int height, const uint32_t* pixels);
 
+// Writes an 8-bit paletted BMP when the picture has at most 256 colours (a third of
+// the size), otherwise a 24-bit one. The palette is in order of first appearance.
+bool writeCompactBmp(const std::string& path, int width, int height, const uint32_t* pixels);
+
 // Writes an RGB PNG (deflate "stored" blocks: no compression library needed).
 bool writePng(const std::string& path, int width, int height, const uint32_t* pixels);
 

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/wav_file.h"
 #include "shell/manifest.h"
+#include "world/stage_catalogue.h"
 
 namespace morvu {
 namespace {
@@ -41,9 +42,23 @@ std::vector<std::string> checkContent(const std::string& root) {
     WavInfo info;
     if (!readWavInfo(mapPath(root, s), info)) out.push_back(std::string(s) + ": missing or not a PCM WAV file");
   }
-  for (int stage = 1; stage <= 22; ++stage) {
-    std::string path = "data\\" + std::to_string(stage) + ".col";
-    if (!std::ifstream(mapPath(root, path)).good()) out.push_back(path + ": missing");
+  // Every stage's sky, named strips and grid; a picture shared by stages is checked once.
+  std::vector<std::string> seen;
+  auto once = [&](const std::string& path) {
+    for (const std::string& s : seen)
+      if (s == path) return false;
+    seen.push_back(path);
+    return true;
+  };
+  if (once(kBlackStrip)) checkPicture(root, kBlackStrip, 640, 480, out);
+  for (const StageInfo& stage : kStages) {
+    if (once(stage.sky)) checkPicture(root, stage.sky, 640, 480, out);
+    for (int slot = stage.firstStrip; slot <= stage.lastStrip; ++slot) {
+      std::string strip = stripPath(stage, slot).c_str();
+      if (once(strip)) checkPicture(root, strip, 640, 480, out);
+    }
+    std::string grid = gridPath(stage.id).c_str();
+    if (!std::ifstream(mapPath(root, grid)).good()) out.push_back(grid + ": missing");
   }
   return out;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string generateInto(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("morvu_illustrations_" + name);
+  fs::path dir = fs::temp_directory_path() / ("morvu_illustrations_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   gen::Context ctx;
   ctx.gameDir = dir.string();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,7 @@ TEST(Music, TracksLastWholeBarsAndJoinEndToStart) {
 
 TEST(Sounds, SecondRunWritesIdenticalFiles) {
   Context ctx;
-  ctx.gameDir = (std::filesystem::temp_directory_path() / "morvu_sounds_test").string();
+  ctx.gameDir = (std::filesystem::temp_directory_path() / ("morvu_sounds_test_" + std::to_string(getpid()))).string();
   std::filesystem::remove_all(ctx.gameDir);
   ASSERT_TRUE(generateSounds(ctx));
   std::vector<const char*> paths(morvu::kEffectFiles.begin(), morvu::kEffectFiles.end());

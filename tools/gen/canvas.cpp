@@ -151,6 +151,57 @@ Image Image::shrunk(int width, int height) const {
   return out;
 }
 
+int limitTo256Colours(Image& img) {
+  std::vector<std::pair<Colour, long>> counts;
+  {
+    std::vector<Colour> sorted = img.px;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 0; i < sorted.size();) {
+      size_t j = i;
+      while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+      counts.push_back({sorted[i], long(j - i)});
+      i = j;
+    }
+  }
+  if (counts.size() <= 256) return int(counts.size());
+  // Most used first; ties broken by colour value so the result never depends on order of discovery.
+  std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  std::vector<Colour> palette;
+  bool hasBlack = false;
+  for (const auto& [c, n] : counts) hasBlack |= (c == 0);
+  if (hasBlack) palette.push_back(0);
+  for (const auto& [c, n] : counts) {
+    if (palette.size() == 256) break;
+    if (c != 0) palette.push_back(c);
+  }
+  auto nearest = [&](Colour c) {
+    long best = -1;
+    Colour pick = palette.back();
+    for (Colour p : palette) {
+      if (p == 0) continue;
+      long dr = red(p) - red(c), dg = green(p) - green(c), db = blue(p) - blue(c);
+      long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+      if (best < 0 || d < best) { best = d; pick = p; }
+    }
+    return pick;
+  };
+  // Map each distinct colour once (counts is a list of the distinct colours).
+  std::vector<std::pair<Colour, Colour>> mapping;
+  mapping.reserve(counts.size());
+  std::vector<Colour> kept(palette.begin(), palette.end());
+  std::sort(kept.begin(), kept.end());
+  for (const auto& [c, n] : counts)
+    mapping.push_back({c, (c == 0 || std::binary_search(kept.begin(), kept.end(), c)) ? c : nearest(c)});
+  std::sort(mapping.begin(), mapping.end());
+  for (Colour& p : img.px) {
+    auto it = std::lower_bound(mapping.begin(), mapping.end(), std::make_pair(p, Colour(0)));
+    p = it->second;
+  }
+  return int(palette.size());
+}
+
 namespace {
 // 3 x 5 glyphs, one row per 3 bits, top to bottom.
 struct Glyph { char ch; uint16_t rows[5]; };

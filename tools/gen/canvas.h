@@ -79,6 +79,11 @@ class Rng {
   uint32_t s_;
 };
 
+// Reduces a picture to at most 256 colours (the most used ones win; the rest go to
+// their nearest), so it can be stored as an 8-bit BMP. Pure black stays pure black
+// and nothing else becomes pure black. Returns the number of colours kept.
+int limitTo256Colours(Image& img);
+
 // Draws a small label (digits, capitals and a few signs) in a 3 x 5 font, for review sheets.
 void drawLabel(Image& img, int x, int y, const std::string& text, Colour c);
 

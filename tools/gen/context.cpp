@@ -57,7 +57,7 @@ Image contactSheet(const std::vector<Image>& cells, int columns) {
 
 bool Context::writePicture(const std::string& gamePath, const Image& img) {
   std::string host = morvu::mapPath(gameDir, gamePath);
-  if (host.empty() || !prepare(host) || !morvu::writeBmp(host, img.w, img.h, img.px.data())) return false;
+  if (host.empty() || !prepare(host) || !morvu::writeCompactBmp(host, img.w, img.h, img.px.data())) return false;
   account(*this, host);
   return writeReview(reviewName(gamePath), img);
 }
@@ -69,7 +69,7 @@ bool Context::writeSheet(const std::string& gamePath, const std::vector<Image>& 
   for (size_t i = 0; i < cells.size() && int(i) < columns * rows; ++i)
     sheet.blit(cells[i], int(i % columns) * cw, int(i / columns) * ch, false);
   std::string host = morvu::mapPath(gameDir, gamePath);
-  if (host.empty() || !prepare(host) || !morvu::writeBmp(host, sheet.w, sheet.h, sheet.px.data())) return false;
+  if (host.empty() || !prepare(host) || !morvu::writeCompactBmp(host, sheet.w, sheet.h, sheet.px.data())) return false;
   account(*this, host);
   return writeReview(reviewName(gamePath), contactSheet(cells, columns));
 }
