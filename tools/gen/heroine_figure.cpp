@@ -96,7 +96,8 @@ Joints solve(const Pose& p, Weapon w, Vec pelvis, float s) {
     reach(j.farShoulder, target - fwd * (0.6f * s), kUpperArm * s, kForearm * s, e, h);
     j.farElbow = lerp(j.farElbow, e, p.prayer);
     j.farHand = lerp(j.farHand, h, p.prayer);
-    j.weaponAngle = mixf(j.weaponAngle, 180, p.prayer);
+    // Praying hands hold a mace raised ahead of her face, a book upright before her chest.
+    j.weaponAngle = mixf(j.weaponAngle, w == Weapon::kMace ? 150.0f : 180.0f, p.prayer);
   }
   if (p.farGrip > 0) {
     Vec target = j.nearHand - dirDeg(j.weaponAngle) * (5 * s);
@@ -365,6 +366,22 @@ void drawHead(Paint& pt, const Joints& j, const Pose& p, float s) {
     drawFaceLarge(pt, j.head, s, p.eyesShut > 0.5f);
   else
     drawFaceSmall(pt, j.head, p.eyesShut > 0.5f);
+  // A plait slips out of the hood and over her shoulder, tied with a blue ribbon.
+  Vec spine = normalised(j.neck - j.pelvis), chest{-spine.y, spine.x};
+  Vec b0 = hf.at(-0.6f, 6.5f), b2 = j.neck - spine * (11 * s) + chest * (1.5f * s);
+  b2 = b2 + Vec{-p.veil * 0.08f * s, 0};
+  Vec b1 = lerp(b0, b2, 0.5f) + chest * (1.2f * s);
+  pt.beginPart();
+  pt.capsule(b0, b1, 1.7f * s, 1.8f * s, kHair);
+  pt.capsule(b1, b2, 1.8f * s, 1.4f * s, kHair);
+  for (float t : {0.22f, 0.45f, 0.68f, 0.88f}) {
+    Vec q = t < 0.5f ? lerp(b0, b1, t * 2) : lerp(b1, b2, t * 2 - 1);
+    pt.line(q - chest * (1.2f * s), q + chest * (1.2f * s) + spine * (0.8f * s), kHair, 2, true);
+  }
+  pt.beginPart();
+  pt.ellipse(b2 - spine * (1.2f * s), 1.5f * s, 1.0f * s, kHabit);
+  pt.beginPart();
+  pt.capsule(b2 - spine * (2.2f * s), b2 - spine * (3.6f * s), 1.1f * s, 0.6f * s, kHair);
 }
 
 void drawTorso(Paint& pt, const Joints& j, const Pose& p, float s) {
@@ -426,7 +443,9 @@ void drawSkirt(Paint& pt, const Joints& j, const Pose& p, float s) {
   }
 }
 
-void drawGlow(Paint& pt, Vec c, float r) {
+// Rings of light; `sparse` leaves every other pixel of the outer rings empty so the
+// hands show through a glow drawn in front of them.
+void drawGlow(Paint& pt, Vec c, float r, bool sparse = false) {
   if (r <= 0.5f) return;
   pt.beginPart(0, false);
   const float rings[] = {1.0f, 0.78f, 0.56f, 0.36f, 0.18f};
@@ -437,7 +456,9 @@ void drawGlow(Paint& pt, Vec c, float r) {
     for (int y = int(c.y - rr) - 1; y <= int(c.y + rr) + 1; ++y)
       for (int x = int(c.x - rr) - 1; x <= int(c.x + rr) + 1; ++x) {
         float dx = x + 0.5f - c.x, dy = y + 0.5f - c.y;
-        if (dx * dx + dy * dy <= rr * rr) pt.dot(x, y, kGlow, tones[i]);
+        if (dx * dx + dy * dy > rr * rr) continue;
+        if (sparse && i < 3 && ((x + y) & 1)) continue;
+        pt.dot(x, y, kGlow, tones[i]);
       }
   }
 }
@@ -508,6 +529,7 @@ void drawSide(Paint& pt, const Pose& p, Weapon w, Vec pelvis, float s) {
   if (w == Weapon::kMace) drawMace(pt, j.nearHand + fd * (1.1f * s), j.weaponAngle, s);
   if (w == Weapon::kBook) drawBook(pt, j.nearHand + fd * (1.1f * s), j.weaponAngle, s, p.glow > 0);
   drawHand(pt, j.nearHand - fd * (0.6f * s), fd, w, s, p.glow > 0 ? 0.3f : 0.0f);
+  if (p.prayer > 0.5f) drawGlow(pt, glowAt, glowR * 0.5f, true);
   drawSparkles(pt, glowAt, glowR, int(glowR * 10));
 }
 

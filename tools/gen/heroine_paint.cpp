@@ -224,7 +224,9 @@ Image Paint::resolve() const {
     for (int x = 0; x < w_; ++x) {
       const Px& p = px_[idx(x, y)];
       if (p.mat != kNone) {
-        int tone = p.tone >= 0 ? p.tone : toneOf(p.light / 1000.0f);
+        static const float kBayer[4] = {-0.375f, 0.125f, 0.375f, -0.125f};
+        float jitter = dither_ * kBayer[(y & 1) * 2 + (x & 1)];
+        int tone = p.tone >= 0 ? p.tone : toneOf(p.light / 1000.0f + jitter);
         if (p.tone < 0 && partLined_[p.part] && castsLine(p.mat)) {
           for (int k = 0; k < 4; ++k) {
             int nx = x + dx[k], ny = y + dy[k];

@@ -85,6 +85,9 @@ class Paint {
   bool filled(int x, int y) const { return inside(x, y) && px_[idx(x, y)].mat != kNone; }
   Material materialAt(int x, int y) const { return inside(x, y) ? Material(px_[idx(x, y)].mat) : kNone; }
 
+  // Large pictures blend neighbouring tones with an ordered dither of this strength (0 none).
+  void setDither(float amount) { dither_ = amount; }
+
   Image resolve() const;
 
  private:
@@ -104,6 +107,7 @@ class Paint {
   uint16_t part_ = 0;
   float bias_ = 0;
   int8_t forcedTone_ = -1;
+  float dither_ = 0;
 };
 
 }  // namespace gen::hero

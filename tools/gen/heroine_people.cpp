@@ -258,13 +258,14 @@ Image renderPortrait() {
   Pose p;
   p.lean = 2, p.head = 4, p.breath = 0.5f, p.veil = 12, p.skirt = 2;
   p.nearHip = 6, p.nearKnee = 8, p.nearToe = 6, p.farHip = -5, p.farKnee = 2;
-  // Both hands hold the mace upright before her, its head clear of her face.
-  p.prayer = 1, p.prayX = 12, p.prayY = 25;
+  // She holds her book of prayers open before her.
+  p.prayer = 1, p.prayX = 11, p.prayY = 27;
   // Stand her feet on row 304: the bottom rows of the picture fall off the screen.
   Vec pelvis{61, 0};
-  Joints j = solve(p, Weapon::kMace, pelvis, kScale);
+  Joints j = solve(p, Weapon::kBook, pelvis, kScale);
   pelvis.y = 304 - lowestPoint(j, p, kScale);
-  drawSide(pt, p, Weapon::kMace, pelvis, kScale);
+  drawSide(pt, p, Weapon::kBook, pelvis, kScale);
+  pt.setDither(0.16f);
   // She looks in from the right edge of the title screen, so she faces left.
   return pt.resolve().flippedH();
 }

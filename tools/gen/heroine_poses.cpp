@@ -271,9 +271,10 @@ std::vector<Key> swingKnuckles(int form) {
   switch (form) {
     case 0:  // jab with the near fist
       key(29);
-      p.nearArm = 15, p.nearElbow = 140, p.lean = 0, p.farArm = 40, p.farElbow = 110;
-      key(35);
-      p.nearArm = 10, p.nearElbow = 148, p.lean = -2;
+      p.nearArm = -15, p.nearElbow = 145, p.lean = -4, p.head = -2, p.farArm = 55, p.farElbow = 95;
+      p.nearHip = 10, p.farHip = -14, p.farKnee = 12;
+      key(34);
+      p.nearArm = -22, p.nearElbow = 150, p.lean = -6;
       key(37);
       p.nearArm = 86, p.nearElbow = 2, p.lean = 12, p.head = 2, p.nearHip = 24, p.nearKnee = 16, p.farHip = -18;
       p.veil = 12, p.skirt = 1;
