@@ -45,6 +45,9 @@ Joints solve(const Pose& p, Weapon w, Vec pelvis, float scale);
 // Lowest point of her legs and boots (cell y), to stand the figure on the ground.
 float lowestPoint(const Joints& j, const Pose& p, float scale);
 
+// Draws the head of a side-view figure (hood, veil, face, hair).
+void drawHead(Paint& paint, const Joints& j, const Pose& p, float scale);
+
 // Draws the side view, facing right.
 void drawSide(Paint& paint, const Pose& p, Weapon w, Vec pelvis, float scale);
 
