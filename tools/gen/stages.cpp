@@ -2,6 +2,7 @@
 // directory and paints every named strip picture of every stage from its grid.
 #include <cstdio>
 #include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -33,9 +34,10 @@ bool writeStrip(Context& ctx, const std::string& gamePath, const Image& img) {
   std::string host = morvu::mapPath(ctx.gameDir, gamePath);
   auto slash = host.find_last_of('/');
   if (host.empty() || (slash != std::string::npos && !morvu::makeDirectories(host.substr(0, slash))) ||
-      !morvu::writeBmp(host, img.w, img.h, img.px.data()))
+      !morvu::writeCompactBmp(host, img.w, img.h, img.px.data()))
     return false;
-  ctx.bytesWritten += long(54 + img.w * img.h * 3);
+  std::error_code ec;
+  ctx.bytesWritten += long(std::filesystem::file_size(host, ec));
   ++ctx.filesWritten;
   return true;
 }
@@ -81,6 +83,8 @@ bool generateStages(Context& ctx) {
     const int x0 = s.firstStrip * kStripWidth;
     const int slots = s.lastStrip - s.firstStrip + 1;
     Image stage = paintStage(map, s.id, x0, slots * kStripWidth);
+    // One palette for the whole stage: its strips are stored as 8-bit pictures.
+    limitTo256Colours(stage);
     for (int i = 0; i < slots; ++i)
       if (!writeStrip(ctx, morvu::stripPath(s, s.firstStrip + i).c_str(), stage.crop(i * kStripWidth, 0, kStripWidth, stage.h)))
         return false;
