@@ -83,7 +83,9 @@ TEST_F(Hud, LevelHasTwoPlacesAndTheExperienceBarHundredPixels) {
     hero().stats.exp = c.exp;
     frame(0);
     EXPECT_EQ(digitsAt({578, 594}, 5), c.places);
-    if (c.right > 530) EXPECT_EQ(pixel(c.right - 1, 35), purple);
+    if (c.right > 530) {
+      EXPECT_EQ(pixel(c.right - 1, 35), purple);
+    }
     EXPECT_NE(pixel(c.right, 35), purple);
   }
 }
