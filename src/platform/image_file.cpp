@@ -51,6 +51,26 @@ void pngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
   put32be(out, crc32(out.data() + start, out.size() - start));
 }
 
+// File and info headers of a bottom-up BMP; the palette (if any) and pixel rows follow.
+void bmpHeader(std::vector<uint8_t>& out, int width, int height, int bitsPerPixel, size_t stride, uint32_t colours) {
+  uint32_t offset = 54 + colours * 4;
+  uint32_t pixelBytes = uint32_t(stride * height);
+  out.reserve(offset + pixelBytes);
+  out.push_back('B'); out.push_back('M');
+  put32(out, offset + pixelBytes);
+  put32(out, 0);
+  put32(out, offset);
+  put32(out, 40);
+  put32(out, uint32_t(width));
+  put32(out, uint32_t(height));
+  put16(out, 1);
+  put16(out, uint32_t(bitsPerPixel));
+  put32(out, 0);
+  put32(out, pixelBytes);
+  put32(out, 2835); put32(out, 2835);
+  put32(out, colours); put32(out, 0);
+}
+
 }  // namespace
 
 bool readBmp(const std::string& path, Picture& out, std::string* error) {
@@ -105,20 +125,7 @@ bool readBmp(const std::string& path, Picture& out, std::string* error) {
 bool writeBmp(const std::string& path, int width, int height, const uint32_t* pixels) {
   size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
   std::vector<uint8_t> out;
-  out.reserve(54 + stride * height);
-  out.push_back('B'); out.push_back('M');
-  put32(out, uint32_t(54 + stride * height));
-  put32(out, 0);
-  put32(out, 54);
-  put32(out, 40);
-  put32(out, uint32_t(width));
-  put32(out, uint32_t(height));
-  put16(out, 1);
-  put16(out, 24);
-  put32(out, 0);
-  put32(out, uint32_t(stride * height));
-  put32(out, 2835); put32(out, 2835);
-  put32(out, 0); put32(out, 0);
+  bmpHeader(out, width, height, 24, stride, 0);
   for (int y = height - 1; y >= 0; --y) {
     const uint32_t* row = pixels + size_t(y) * width;
     size_t start = out.size();
@@ -152,22 +159,8 @@ bool writeCompactBmp(const std::string& path, int width, int height, const uint3
     index[i] = uint8_t(slots[h]);
   }
   size_t stride = (size_t(width) + 3) & ~size_t(3);
-  uint32_t offset = 54 + 256 * 4;
   std::vector<uint8_t> out;
-  out.reserve(offset + stride * height);
-  out.push_back('B'); out.push_back('M');
-  put32(out, uint32_t(offset + stride * height));
-  put32(out, 0);
-  put32(out, offset);
-  put32(out, 40);
-  put32(out, uint32_t(width));
-  put32(out, uint32_t(height));
-  put16(out, 1);
-  put16(out, 8);
-  put32(out, 0);
-  put32(out, uint32_t(stride * height));
-  put32(out, 2835); put32(out, 2835);
-  put32(out, 256); put32(out, 0);
+  bmpHeader(out, width, height, 8, stride, 256);
   for (size_t i = 0; i < 256; ++i) {
     uint32_t c = i < palette.size() ? palette[i] : 0;
     out.push_back(c & 0xFF);

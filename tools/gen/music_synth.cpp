@@ -4,25 +4,12 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "synth_blep.h"
 
 namespace gen::music {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-
-// Smooths the step of a naive pulse edge over one sample either side (polyBLEP), which
-// keeps high notes from folding back as harsh aliasing.
-inline double blep(double t, double dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0;
-  }
-  if (t > 1.0 - dt) {
-    t = (t - 1.0) / dt;
-    return t * t + t + t + 1.0;
-  }
-  return 0.0;
-}
 
 struct Buses {
   std::vector<float> dry, send;

@@ -4,23 +4,12 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "synth_blep.h"
 
 namespace gen::sfx {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-inline double blep(double t, double dt) {
-  if (t < dt) {
-    t /= dt;
-    return t + t - t * t - 1.0;
-  }
-  if (t > 1.0 - dt) {
-    t = (t - 1.0) / dt;
-    return t * t + t + t + 1.0;
-  }
-  return 0.0;
-}
 
 // State-variable filter in its trapezoidal form: stays stable while the cutoff sweeps.
 struct Svf {
