@@ -110,6 +110,8 @@ int Platform::DxLib_End() {
   if (!impl_) return 0;
   Impl& m = *impl_;
   if (m.recording) {
+    // A replay of a session the player ended by closing the window ends the same way.
+    if (m.closedByPlayer) m.recorder.add(ScriptInput{0, false, true});
     std::ofstream(opt_.recordFile) << m.recorder.text();
     m.recording = false;
   }
@@ -145,7 +147,10 @@ int Platform::ProcessMessage() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: closed_ = true; break;
+        case SDL_QUIT:
+          closed_ = true;
+          m.closedByPlayer = true;
+          break;
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
           if (e.key.keysym.sym == SDLK_F11 ||

@@ -40,6 +40,7 @@ struct Platform::Impl {
   bool haveScript = false;
   InputRecorder recorder;
   bool recording = false;
+  bool closedByPlayer = false;  // the window's close button, not a script or --frames
   uint32_t readDevices();
   void openFirstController();
 
