@@ -10,6 +10,9 @@ namespace morvu {
 // Rejects absolute game paths and ".." components by returning an empty string,
 // so a path can never leave the game directory.
 std::string mapPath(std::string_view root, std::string_view gamePath);
+// The same into a caller's buffer, for paths made during play, where nothing
+// may be allocated; false (and an empty string) when rejected or too long.
+bool mapPath(std::string_view root, std::string_view gamePath, char* out, size_t size);
 
 // Creates a directory and its parents; true if it exists afterwards.
 bool makeDirectories(const std::string& hostPath);

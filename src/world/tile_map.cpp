@@ -5,6 +5,7 @@
 #include <string>
 
 #include "enemies/enemy_groups.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "shell/game.h"
 
@@ -139,7 +140,9 @@ int loadCollisionGrid(Game& game, const char* path, const char* accepted) {
   TileMap& map = game.world.map;
   map.clear();
   GridFiller filler{map, accepted};
-  std::FILE* f = std::fopen(game.dx.hostPath(path).c_str(), "rb");
+  // Stages are loaded during play, so the host path is made on the stack.
+  char host[4096];
+  std::FILE* f = mapPath(game.dx.options().root, path, host, sizeof host) ? std::fopen(host, "rb") : nullptr;
   if (f) {
     char buf[4096];
     size_t got;
