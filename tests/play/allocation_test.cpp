@@ -211,5 +211,25 @@ TEST(PlayAllocations, TenThousandFramesOfPlayAllocateNothing) {
   EXPECT_GE(seen.townLoads, 2 * (measured / round));
 }
 
+// Every stage's loader, not only those of the round: the second load of each
+// (from any other, as an exit or a defeat would) allocates nothing.
+TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
+  if (!MORVU_COUNT_ALLOCATIONS)
+    GTEST_SKIP() << "AddressSanitizer owns operator new in this build; the plain build counts.";
+  test::Headless hl;
+  Game& g = *hl.game;
+  loadImageBank(hl.dx, g.img);
+  startNewGame(g);
+  for (int stage = kFirstStage; stage <= kLastStage; ++stage) loadStage(g, stage);
+  for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
+    heapCount = {};
+    heapCount.on = true;
+    loadStage(g, stage);
+    heapCount.on = false;
+    EXPECT_EQ(heapCount.allocations, 0) << "stage " << stage << ", first " << heapCount.firstSize << " bytes";
+    EXPECT_EQ(heapCount.releases, 0) << "stage " << stage;
+  }
+}
+
 }  // namespace
 }  // namespace morvu
