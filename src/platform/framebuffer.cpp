@@ -123,7 +123,7 @@ void Framebuffer::put(uint32_t* dst, uint32_t src) const {
 }
 
 void Framebuffer::draw(int x, int y, const PictureView* pic, bool transparent, bool turn) {
-  if (!pic || !pic->pixels) return;
+  if (drawingOff_ || !pic || !pic->pixels) return;
   int x0 = std::max(0, x), x1 = std::min(kWidth, x + pic->width);
   int y0 = std::max(0, y), y1 = std::min(kHeight, y + pic->height);
   if (x0 >= x1 || y0 >= y1) return;
@@ -149,7 +149,7 @@ void Framebuffer::draw(int x, int y, const PictureView* pic, bool transparent, b
 }
 
 void Framebuffer::drawStretched(int x1, int y1, int x2, int y2, const PictureView* pic, bool transparent) {
-  if (!pic || !pic->pixels || x1 == x2 || y1 == y2) return;
+  if (drawingOff_ || !pic || !pic->pixels || x1 == x2 || y1 == y2) return;
   const bool mirrorX = x2 < x1, mirrorY = y2 < y1;
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -184,7 +184,7 @@ void Framebuffer::drawStretched(int x1, int y1, int x2, int y2, const PictureVie
 
 void Framebuffer::drawRotated(int cx, int cy, double scale, double angle, const PictureView* pic, bool transparent,
                               bool turn) {
-  if (!pic || !pic->pixels || scale <= 0) return;
+  if (drawingOff_ || !pic || !pic->pixels || scale <= 0) return;
   const double c = std::cos(angle), s = std::sin(angle);
   const double hw = pic->width * scale / 2.0, hh = pic->height * scale / 2.0;
   const double ex = std::abs(hw * c) + std::abs(hh * s), ey = std::abs(hw * s) + std::abs(hh * c);
@@ -241,6 +241,7 @@ void Framebuffer::drawRotated(int cx, int cy, double scale, double angle, const 
 }
 
 void Framebuffer::box(int x1, int y1, int x2, int y2, uint32_t colour, bool fill) {
+  if (drawingOff_) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   const Pen pen{mode_, uint32_t(value_), uint32_t(brightR_), uint32_t(brightG_), uint32_t(brightB_), bright_};
@@ -270,7 +271,7 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, uint32_t colour, bool fill
 }
 
 void Framebuffer::blendPixel(int x, int y, uint32_t colour, int coverage) {
-  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || coverage <= 0) return;
+  if (drawingOff_ || x < 0 || y < 0 || x >= kWidth || y >= kHeight || coverage <= 0) return;
   uint32_t* dst = pixels_.data() + size_t(y) * kWidth + x;
   if (coverage >= 255) {
     put(dst, colour);

@@ -28,7 +28,12 @@ class Framebuffer {
     return (c(r) << 16) | (c(g) << 8) | c(b);
   }
 
-  void clear() { pixels_.fill(0); }
+  void clear() {
+    if (!drawingOff_) pixels_.fill(0);
+  }
+  // Turns clearing and every drawing call into nothing, so that a benchmark
+  // can time a frame's logic apart from its pixels.
+  void setDrawingOff(bool off) { drawingOff_ = off; }
   void setBlend(int mode, int value);
   void setBright(int r, int g, int b);
   int blendMode() const { return mode_; }
@@ -56,6 +61,7 @@ class Framebuffer {
   int value_ = 255;
   int brightR_ = 255, brightG_ = 255, brightB_ = 255;
   bool bright_ = false;
+  bool drawingOff_ = false;
 };
 
 }  // namespace morvu
