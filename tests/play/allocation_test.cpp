@@ -86,6 +86,9 @@ void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcep
 namespace morvu {
 namespace {
 
+// Under AddressSanitizer the frames would take minutes and be counted by nobody.
+constexpr const char* kNotCounted = "AddressSanitizer owns operator new in this build; the plain build counts";
+
 // One round of play from the town entry and back to it: over the town's east
 // edge into stage 2 and back, strikes on the ground and in the air, the three
 // skills, the pause menu, the status screen from it, and BACK TO TOWN, which
@@ -158,8 +161,7 @@ void observe(const Game& g, Seen& seen, int previousStage, float previousCameraX
 }
 
 TEST(PlayAllocations, TenThousandFramesOfPlayAllocateNothing) {
-  if (!MORVU_COUNT_ALLOCATIONS)
-    GTEST_SKIP() << "AddressSanitizer owns operator new in this build; the plain build counts.";
+  if (!MORVU_COUNT_ALLOCATIONS) GTEST_SKIP() << kNotCounted;
   const int round = lengthOf(kRound);
   const int warmUp = lengthOf(kPrelude) + round;
   const int measured = 10000;
@@ -196,9 +198,6 @@ TEST(PlayAllocations, TenThousandFramesOfPlayAllocateNothing) {
     observe(g, seen, stage, cameraX);
   }
 
-  EXPECT_EQ(heapCount.allocations, 0) << "first in measured frame " << firstFrame << ", " << heapCount.firstSize
-                                      << " bytes";
-  EXPECT_EQ(heapCount.releases, 0);
   // The frames did what the round meant them to.
   EXPECT_TRUE(seen.stage2);
   EXPECT_TRUE(seen.pause);
@@ -209,13 +208,15 @@ TEST(PlayAllocations, TenThousandFramesOfPlayAllocateNothing) {
   EXPECT_TRUE(seen.blessing);
   EXPECT_TRUE(seen.holy);
   EXPECT_GE(seen.townLoads, 2 * (measured / round));
+  EXPECT_EQ(heapCount.allocations, 0) << "first in measured frame " << firstFrame << ", " << heapCount.firstSize
+                                      << " bytes";
+  EXPECT_EQ(heapCount.releases, 0);
 }
 
 // Every stage's loader, not only those of the round: the second load of each
 // (from any other, as an exit or a defeat would) allocates nothing.
 TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
-  if (!MORVU_COUNT_ALLOCATIONS)
-    GTEST_SKIP() << "AddressSanitizer owns operator new in this build; the plain build counts.";
+  if (!MORVU_COUNT_ALLOCATIONS) GTEST_SKIP() << kNotCounted;
   test::Headless hl;
   Game& g = *hl.game;
   loadImageBank(hl.dx, g.img);
