@@ -48,8 +48,9 @@ int groundNearTheMiddle(const WorldState& w) {
 // A game in the busiest stage, every placed enemy awake, the heroine standing
 // on the ground in the middle of the stage.
 struct BusyStage {
-  BusyStage() : dx(options()) {
+  explicit BusyStage(bool drawing) : dx(options()) {
     dx.DxLib_Init();
+    dx.framebuffer().setDrawingOff(!drawing);
     g = std::make_unique<Game>(dx);
     loadImageBank(dx, g->img);
     startNewGame(*g);
@@ -93,8 +94,7 @@ struct BusyStage {
 };
 
 void runFrames(benchmark::State& state, bool drawing) {
-  BusyStage s;
-  s.dx.framebuffer().setDrawingOff(!drawing);
+  BusyStage s(drawing);
   long i = 0;
   for (auto _ : state) s.frame(i++);
   state.counters["stage"] = s.stage;

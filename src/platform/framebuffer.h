@@ -34,6 +34,7 @@ class Framebuffer {
   // Turns clearing and every drawing call into nothing, so that a benchmark
   // can time a frame's logic apart from its pixels.
   void setDrawingOff(bool off) { drawingOff_ = off; }
+  bool drawingOff() const { return drawingOff_; }
   void setBlend(int mode, int value);
   void setBright(int r, int g, int b);
   int blendMode() const { return mode_; }

@@ -98,7 +98,8 @@ int Platform::DrawString(int x, int y, const char* text, uint32_t colour) {
       continue;
     }
     const uint8_t* cov = m.glyphPixels.data() + g->offset;
-    for (int gy = 0; gy < g->height; ++gy)
+    const int rows = fb_.drawingOff() ? 0 : g->height;
+    for (int gy = 0; gy < rows; ++gy)
       for (int gx = 0; gx < g->width; ++gx) {
         uint8_t c = cov[size_t(gy) * g->width + gx];
         if (c) fb_.blendPixel(pen + gx, y + gy, colour, c);
