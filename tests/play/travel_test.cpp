@@ -232,7 +232,8 @@ TEST(Travel, EveryLegStartsWhereAPlayerCanArrive) {
 
 // Every exit and door of the stages with content, as the stage loaders set
 // them, is among the steps the legs travel. Ways into stage numbers without
-// content lead nowhere and are left out.
+// content (stage 22's east edge, the two doors of the town) lead nowhere yet
+// and are left out.
 TEST(Travel, TheLegsTravelEveryExitAndDoorBetweenStagesWithContent) {
   struct Step {
     int from;
@@ -260,7 +261,7 @@ TEST(Travel, TheLegsTravelEveryExitAndDoorBetweenStagesWithContent) {
     loadStage(g, id);
     for (int side = 0; side < 4; ++side) {
       const EdgeExit& e = g.world.exits[size_t(side)];
-      if (!e.enabled || e.targetStage > kLastStage) continue;
+      if (!e.enabled || !stageInfo(e.targetStage)) continue;
       const bool ladder = side == ExitTop || side == ExitBottom;
       const int ladderY = side == ExitTop ? kArrivalFromBelow : kArrivalFromAbove;
       EXPECT_TRUE(found(id, [&](const Entry& to) {
@@ -269,7 +270,7 @@ TEST(Travel, TheLegsTravelEveryExitAndDoorBetweenStagesWithContent) {
       })) << "the " << sideName[side] << " exit of stage " << id << " to stage " << e.targetStage;
     }
     for (const DoorSlot& d : g.world.doors) {
-      if (!d.active || d.targetStage > kLastStage) continue;
+      if (!d.active || !stageInfo(d.targetStage)) continue;
       EXPECT_TRUE(found(id, [&](const Entry& to) {
         return to == Entry{d.targetStage, d.entryCameraX, d.entryY, d.entryScreenX};
       })) << "door of stage " << id << " to stage " << d.targetStage;
