@@ -65,7 +65,7 @@ constexpr int kSlotDraws = 64;  // after this many occupied picks the last one i
 const SpawnValues& spawnValues(int kind) { return kSpawn[size_t(kind)]; }
 
 void spawnEnemy(Game& game, int kind, float x, float y) {
-  if (kind < 0 || kind >= kKindCount) return;
+  if (kind < 0 || kind >= kKindCount || game.start.noEnemies) return;
   EnemyGroup& group = game.enemies.groups[size_t(kind)];
   int j = 0;
   for (int i = 0; i < kSlotDraws; ++i) {

@@ -27,6 +27,7 @@ struct StartSettings {
   int difficulty = 2;   // 0..4
   int stage = 1;        // stage of the new game
   bool customEntry = false;
+  bool noEnemies = false;  // stages load without their enemies (level work, travel tests)
   float entryCameraX = 2096, entryY = 192, entryScreenX = 320;
 };
 

@@ -31,6 +31,7 @@ constexpr const char* kUsage =
     "  --state-log FILE      one tab-separated line of game state per pad sample\n"
     "  --style N --difficulty N   fighting style (0-2) and difficulty (0-4) of a new game\n"
     "  --stage N --entry CAMX,Y,SCREENX   start the new game in stage N at that entry\n"
+    "  --no-enemies          stages load without their enemies\n"
     "  --check-content       list missing or wrongly sized content files and exit\n";
 
 struct CommandLine {
@@ -109,6 +110,8 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       if (a == "--style") cl.start.style = int(n);
       else if (a == "--difficulty") cl.start.difficulty = int(n);
       else cl.start.stage = int(n);
+    } else if (a == "--no-enemies") {
+      cl.start.noEnemies = true;
     } else if (a == "--entry") {
       const char* v = value();
       float cam, y, sx;

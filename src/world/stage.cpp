@@ -20,7 +20,9 @@ constexpr float kArrivalAbove = 4, kArrivalBelow = 476;
 void setExit(Game& game, ExitSide side, int32_t cameraX, int32_t y, int32_t targetStage, uint8_t enabled,
              int32_t screenX) {
   EdgeExit& e = game.world.exits[size_t(side)];
-  e.enabled = enabled;
+  // A way into a stage number without content would strand her in an empty
+  // grid, so it stays shut and the stage's wall closes that end.
+  e.enabled = stageInfo(targetStage) ? enabled : 0;
   e.targetStage = targetStage;
   e.cameraX = cameraX;
   e.y = y;
@@ -131,7 +133,8 @@ void setDoor(Game& game, int slot, float x, float y, int32_t entryCameraX, int32
   d.targetStage = targetStage;
   d.entryScreenX = entryScreenX;
   d.tag = tag;
-  d.active = active;
+  // Doors into stage numbers without content are left out, as their exits are.
+  d.active = stageInfo(targetStage) || targetStage == kEndingStage ? active : 0;
 }
 
 void setServiceSpot(Game& game, int index, int32_t x, int32_t y) {

@@ -412,6 +412,8 @@ void loadStage21(Game& g) {
   setExitRight(g, 672, kKeepY, 20, 1, 3);
 }
 
+constexpr float kEndingDoorX = 4960;
+
 void loadStage22(Game& g) {
   setUpStageFromCatalogue(g, 22);
   spawn(g, Larva, 1696, 172);
@@ -429,6 +431,8 @@ void loadStage22(Game& g) {
   spawn(g, SkeletonArcher, 4192, 140);
   setExitRight(g, 672, kKeepY, 23, 1, 3);
   setExitTop(g, 2000, kKeepY, 19, 1, kLadderScreenX);
+  // The journey ends at the door before the wall in the east.
+  setDoor(g, 0, kEndingDoorX, 320, 4448, 296, kEndingStage, 0, 1, int32_t(kEndingDoorX) - 4448);
 }
 
 constexpr std::array<void (*)(Game&), 22> kLoaders = {

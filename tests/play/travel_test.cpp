@@ -76,10 +76,9 @@ const std::vector<Leg>& legs() {
        {18, 4448, 295, 637},
        {{19, 4448, 295, 637}, {18, 672, 295, 3}, {19, 4448, 295, 637}, {22, 1936, 0, 320}, {19, 2000, 480, 320},
         {20, 4448, 327, 637}, {19, 672, 327, 3}, {20, 4448, 327, 637}, {21, 4448, 295, 637}, {20, 672, 295, 3}}},
-      // The stages a single way leads into, crossed to their far ends: stage
-      // 22 up to where its way east leaves the stages with content, the
-      // others to the wall that closes them.
-      {"stage22.txt", {22, 1936, 0, 320}, {}, 22, 4960, 5000},
+      // The stages a single way leads into, crossed to the wall that closes
+      // their far ends (stage 22's past the ending door).
+      {"stage22.txt", {22, 1936, 0, 320}, {}, 22, 5000, 5056 - 13},
       {"stage13.txt", {13, 672, 263, 3}, {}, 13, 5000, 5024 - 13},
       {"stage17.txt", {17, 4448, 327, 637}, {}, 17, 704 + 13, 730},
       {"stage21.txt", {21, 4448, 295, 637}, {}, 21, 704 + 13, 730},
@@ -109,7 +108,7 @@ std::vector<Row> play(const Leg& leg) {
   const std::string log = test::tempDir("travel") + "/" + leg.script + ".tsv";
   std::vector<std::string> args = {"morvu", "--headless", "--root", MORVU_GAME_DIR, "--frames",
                                    std::to_string(script.length()), "--input", scriptPath(leg),
-                                   "--state-log", log};
+                                   "--state-log", log, "--no-enemies"};
   if (!(leg.start == kNewGame)) {
     args.insert(args.end(), {"--stage", std::to_string(leg.start.stage), "--entry",
                              std::to_string(leg.start.cameraX) + "," + std::to_string(leg.start.y) + "," +

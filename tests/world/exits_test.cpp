@@ -80,23 +80,31 @@ TEST_F(ExitTest, DoorsTakeTheFirstOverlappingSlotOnce) {
   EXPECT_EQ(g.pad.pressed, 0u);
 }
 
-TEST_F(ExitTest, TownDoorLeadsOnAndTheEndingDoorIsReported) {
+TEST_F(ExitTest, WaysIntoStagesWithoutContentStayShutAndTheEndingDoorIsReported) {
+  // The town's doors lead to stage numbers without content: they are not
+  // there, and pressing up where they would be leaves her in the town.
   enter(1, 2096, 192, 320);
   Game& g = *game;
+  EXPECT_EQ(g.world.doors[5].active, 0);
+  EXPECT_EQ(g.world.doors[6].active, 0);
   g.world.cameraX = 2016;  // the heroine's stage x is 2336: door 5
   g.heroine.y = 295;
   g.pad.pressed = pad::kUp;
   EXPECT_FALSE(runDoors(g));
-  EXPECT_EQ(g.world.stageId, 37);
-  EXPECT_EQ(g.world.entryY, 296);
+  EXPECT_EQ(g.world.stageId, 1);
 
-  enter(1, 2016, 295, 320);
-  g.world.doors[5].targetStage = kEndingStage;
-  g.heroine.y = 295;
+  // Stage 22's way east is shut; its ending door stands before the wall.
+  enter(22, 4448, 295, 512);
+  EXPECT_EQ(g.world.exits[ExitRight].enabled, 0);
+  const DoorSlot& ending = g.world.doors[0];
+  ASSERT_EQ(ending.active, 1);
+  EXPECT_EQ(ending.targetStage, kEndingStage);
+  g.heroine.x = 512;  // stage x 4960
   g.pad.pressed = pad::kUp;
   EXPECT_TRUE(runDoors(g));
-  EXPECT_EQ(g.world.stageId, 1);  // the ending sequence takes over from here
-  EXPECT_EQ(g.world.entryCameraX, 672);
+  EXPECT_EQ(g.world.stageId, 22);  // the ending sequence takes over from here
+  EXPECT_EQ(g.world.entryCameraX, 4448);
+  EXPECT_EQ(g.pad.pressed, 0u);
 }
 
 TEST_F(ExitTest, ServiceSpotOpensTheShopOnlyForAStandingReadyHeroine) {

@@ -112,7 +112,7 @@ TEST_F(StageGridTest, ExitsArriveOnMatchingGroundOrOnALadder) {
 }
 
 TEST_F(StageGridTest, ShopsAndDoorsStandOnGroundThirtyTwoBelowThem) {
-  for (int id : {1, 7, 12, 16}) {
+  for (int id : {1, 7, 12, 16, 22}) {
     load(id);
     for (const NpcSpot& spot : game->world.spots) {
       if (!spot.active) continue;

@@ -123,12 +123,13 @@ TEST_F(StageTest, StageWithoutContentKeepsTheGridAndShowsNothing) {
   for (const EdgeExit& e : game->world.exits) EXPECT_EQ(e.enabled, 0);
 }
 
-TEST_F(StageTest, TownHasItsDoorsAndShops) {
+TEST_F(StageTest, TownHasItsShopsAndItsDoorsIntoStagesWithoutContentStayShut) {
   setPendingEntry(*game, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
   loadStage(*game, 1);
   const DoorSlot& d5 = game->world.doors[5];
   const DoorSlot& d6 = game->world.doors[6];
-  EXPECT_EQ(d5.active, 1);
+  EXPECT_EQ(d5.active, 0);
+  EXPECT_EQ(d6.active, 0);
   EXPECT_FLOAT_EQ(d5.x, 2336);
   EXPECT_EQ(d5.targetStage, 37);
   EXPECT_EQ(d6.targetStage, 54);
