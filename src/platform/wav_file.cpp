@@ -4,15 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/byte_io.h"
+
 namespace morvu {
 namespace {
-struct FileCloser {
-  void operator()(std::FILE* f) const { if (f) std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-uint32_t rd32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t rd16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 void put16(std::FILE* f, uint32_t x) { uint8_t b[2] = {uint8_t(x), uint8_t(x >> 8)}; std::fwrite(b, 1, 2, f); }
 void put32(std::FILE* f, uint32_t x) { put16(f, x & 0xFFFF); put16(f, x >> 16); }
 bool fail(std::string* e, const std::string& path, const char* why) {

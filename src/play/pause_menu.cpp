@@ -5,6 +5,7 @@
 #include "play/heroine_move.h"
 #include "play/menus.h"
 #include "shell/game.h"
+#include "shell/menu_cursor.h"
 #include "world/music.h"
 #include "world/stage.h"
 
@@ -67,20 +68,12 @@ void runPauseMenu(Game& g) {
   PlayState& p = g.play;
   p.pauseTimer += 1;
   drawPauseMenu(g);
-  uint32_t pressed = g.pad.pressed;
-  if (pressed & g.buttons.confirm()) {
+  if (g.pad.pressed & g.buttons.confirm()) {
     confirmPauseRow(g);
     g.pad.pressed = 0;
     return;
   }
-  if (pressed & pad::kUp) {
-    p.menuCursor = p.menuCursor == 0 ? kPauseRows - 1 : p.menuCursor - 1;
-    g.dx.PlaySoundMem(g.snd.select, 1, 1);
-  }
-  if (pressed & pad::kDown) {
-    p.menuCursor = p.menuCursor == kPauseRows - 1 ? 0 : p.menuCursor + 1;
-    g.dx.PlaySoundMem(g.snd.select, 1, 1);
-  }
+  stepMenuCursor(g, p.menuCursor, kPauseRows);
 }
 
 }  // namespace morvu

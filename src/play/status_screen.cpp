@@ -5,6 +5,8 @@
 #include "play/items.h"
 #include "play/menus.h"
 #include "shell/game.h"
+#include "shell/menu_cursor.h"
+#include "shell/menu_cursor.h"
 
 namespace morvu {
 namespace {
@@ -125,20 +127,12 @@ void runStatusScreen(Game& g) {
   p.statusFrames += 1;
   drawStatusWindow(g);
 
-  uint32_t pressed = g.pad.pressed;
-  if (pressed & g.buttons.confirm()) {
+  if (g.pad.pressed & g.buttons.confirm()) {
     confirmRow(g);
     g.pad.pressed = 0;
     return;
   }
-  if (pressed & pad::kUp) {
-    p.menuCursor = p.menuCursor == 0 ? kStatusRows - 1 : p.menuCursor - 1;
-    g.dx.PlaySoundMem(g.snd.select, 1, 1);
-  }
-  if (pressed & pad::kDown) {
-    p.menuCursor = p.menuCursor == kStatusRows - 1 ? 0 : p.menuCursor + 1;
-    g.dx.PlaySoundMem(g.snd.select, 1, 1);
-  }
+  stepMenuCursor(g, p.menuCursor, kStatusRows);
 }
 
 }  // namespace morvu

@@ -4,19 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/byte_io.h"
 #include "platform/platform.h"
 #include "shell/pad.h"
 
 namespace morvu {
-namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { if (f) std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Writes through a temporary file and renames it, so a failed write never leaves a broken file.
-bool writeWhole(Platform& dx, const char* gamePath, const uint8_t* data, size_t size) {
+bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size) {
   std::string path = dx.hostPath(gamePath);
   if (path.empty()) return false;
   std::string temp = path + ".tmp";
@@ -36,8 +30,6 @@ bool writeWhole(Platform& dx, const char* gamePath, const uint8_t* data, size_t 
   return true;
 }
 
-}  // namespace
-
 void readConfig(Platform& dx, ButtonMap& buttons) {
   File f(std::fopen(dx.hostPath("savedata\\config.dat").c_str(), "rb"));
   if (!f) return;  // first start: the reset row's buttons
@@ -48,8 +40,7 @@ void readConfig(Platform& dx, ButtonMap& buttons) {
   }
   std::array<int32_t, 3> n{};
   for (int i = 0; i < 3; ++i)
-    n[size_t(i)] = int32_t(uint32_t(b[4 * i]) | uint32_t(b[4 * i + 1]) << 8 | uint32_t(b[4 * i + 2]) << 16 |
-                           uint32_t(b[4 * i + 3]) << 24);
+    n[size_t(i)] = int32_t(rd32(b + 4 * i));
   bool valid = true;
   for (int i = 0; i < 3; ++i) {
     if (n[size_t(i)] < 1 || n[size_t(i)] > 10) valid = false;
@@ -65,11 +56,8 @@ void readConfig(Platform& dx, ButtonMap& buttons) {
 
 bool writeConfig(Platform& dx, const ButtonMap& buttons) {
   uint8_t b[12];
-  for (int i = 0; i < 3; ++i) {
-    uint32_t v = uint32_t(buttons.buttonNumber[size_t(i)]);
-    for (int k = 0; k < 4; ++k) b[4 * i + k] = uint8_t(v >> (8 * k));
-  }
-  return writeWhole(dx, "savedata\\config.dat", b, sizeof b);
+  for (int i = 0; i < 3; ++i) wr32(b + 4 * i, uint32_t(buttons.buttonNumber[size_t(i)]));
+  return writeGameFile(dx, "savedata\\config.dat", b, sizeof b);
 }
 
 void readGalleryFlags(Platform& dx, std::array<uint8_t, 42>& flags) {
@@ -83,7 +71,7 @@ void readGalleryFlags(Platform& dx, std::array<uint8_t, 42>& flags) {
 }
 
 bool writeGalleryFlags(Platform& dx, const std::array<uint8_t, 42>& flags) {
-  return writeWhole(dx, "savedata\\sys.dat", flags.data(), flags.size());
+  return writeGameFile(dx, "savedata\\sys.dat", flags.data(), flags.size());
 }
 
 }  // namespace morvu

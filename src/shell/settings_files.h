@@ -1,12 +1,18 @@
 // The small files of savedata\: the button configuration and the gallery flags.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace morvu {
 
 class Platform;
 struct ButtonMap;
+
+// Writes `size` bytes as the whole file at a game path, through a temporary
+// file and a rename, so a failed write never leaves a broken file behind; a
+// failure is reported on screen and returns false.
+bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size);
 
 // Reads "savedata\config.dat" (three little-endian 32-bit button numbers).
 // A missing, short or out-of-range file keeps the numbers as they are (1, 2, 3 at start).
