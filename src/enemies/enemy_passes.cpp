@@ -4,10 +4,8 @@
 
 namespace morvu {
 
-// Entry points for the enemy behaviour, combat and damage-number modules.
-// They do nothing until those modules take them over.
+// Entry point for the enemy behaviour module; it does nothing until that
+// module takes it over.
 void runEnemyBehaviour(Game&) {}
-void exchangeCombatForGroup(Game&, int) {}
-void drawEnemyDamageNumbers(Game&) {}
 
 }  // namespace morvu

@@ -2,12 +2,14 @@
 #pragma once
 #include <array>
 
+#include "enemies/combat_params.h"
 #include "enemies/enemy_groups.h"
 
 namespace morvu {
 
 struct EnemyState {
   std::array<EnemyGroup, kKindCount> groups{};
+  CombatState combat;
 };
 
 }  // namespace morvu
