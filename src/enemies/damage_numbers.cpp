@@ -67,6 +67,10 @@ void drawEnemyDamageNumbers(Game& g) {
     EnemyGroup& group = g.enemies.groups[size_t(kind)];
     for (int j = 0; j < kGroupSlots; ++j) {
       EnemySlot& s = group.slots[size_t(j)];
+      // Most slots show nothing; one branch-free look at all 20 ages skips them.
+      int32_t anyAge = 0;
+      for (int32_t age : s.popupAge) anyAge |= age;
+      if (anyAge == 0) continue;
       for (int i = 0; i < kPopups; ++i) {
         int32_t& age = s.popupAge[size_t(i)];
         if (age <= 0) continue;
