@@ -153,3 +153,86 @@ TEST_F(EnemyAttacks, TheFirstGroupInTheOrderThatDefeatsHerIsRemembered) {
 
 }  // namespace
 }  // namespace morvu::test
+
+namespace morvu::test {
+namespace {
+
+TEST_F(EnemyAttacks, SpecialAttacksEndOnTheirPatternsCondition) {
+  struct Case {
+    const char* name;
+    int kind;
+    int timerPastCharge;  // before the frame
+    int strikeFrame;
+    int8_t airborne;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"blob: 21 cells after the charge", 10, 21 * 12 - 1, 0, 0, true},
+      {"blob: one frame earlier", 10, 21 * 12 - 2, 0, 0, false},
+      {"roach: 49 half cells", 4, 49 * 3 - 1, 0, 0, true},
+      {"moon hopper: still in the air", 24, 500, 0, 1, false},
+      {"moon hopper: landed", 24, 500, 0, 0, true},
+      {"marsh giant: still in the air however long", 0, 5000, 0, 1, false},
+      {"marsh giant: landed", 0, 5000, 0, 0, true},
+      {"giant hopper: landed too early", 27, 258 - 256 - 2, 0, 0, false},
+      {"skeleton lord: 384 frames", 38, 384 - 1, 0, 0, true},
+      {"giant blob: 252 frames", 20, 252 - 1, 0, 0, true},
+      {"giant frog: the cloud is gone", 21, 50, 36 + 8 * 12 - 1, 0, true},
+      {"giant frog: last puff", 21, 50, 36 + 8 * 12 - 2, 0, false},
+      {"bat lord: fifth swoop over", 31, 50, 249, 0, true},
+      {"buzzer: fourth swoop over", 28, 50, 199, 0, true},
+      {"cave bat: second swoop over", 32, 50, 99, 0, true},
+      {"cave bat: second swoop running", 32, 50, 98, 0, false},
+  };
+  for (const Case& c : cases) {
+    g().play.frameCounter = 1;
+    EnemySlot& s = place(c.kind, 300, 0);
+    s.attacking = 1;
+    s.attackTimer = combatParams(c.kind).charge + c.timerPastCharge;
+    s.strikeFrame = c.strikeFrame;
+    s.airborne = c.airborne;
+    exchangeCombatForGroup(g(), c.kind);
+    EXPECT_EQ(s.attacking == 0, c.ends) << c.name;
+    if (c.ends) {
+      EXPECT_EQ(s.attackTimer, 0) << c.name;
+      EXPECT_EQ(s.strikeFrame, 0) << c.name;
+    }
+    s.state = SlotFree;
+  }
+}
+
+TEST_F(EnemyAttacks, AHitProvokesOnlyAnEnemyThatIsNotAttackingYet) {
+  // The last hit of the combo provokes often (1 + 13 chances in 40 per hit).
+  hero().derived.DEX = 300;
+  EnemySlot& busy = place(10, 64, 0, 0);
+  busy.attacking = 1;
+  busy.attackTimer = 100;
+  busy.speed = -0.5f;
+  EnemySlot& idle = place(10, 64, 0, 1);
+  idle.speed = -0.5f;
+  idle.attackTimer = 77;
+  g().play.frameCounter = 1;
+  for (int i = 0; i < 10; ++i) {
+    swing(FormLast);
+    exchangeCombatForGroup(g(), 10);
+  }
+  EXPECT_EQ(busy.attackTimer, 110) << "only its own count moved";
+  EXPECT_EQ(busy.speed, -0.5f);
+  ASSERT_EQ(idle.attacking, 1);
+  EXPECT_LE(idle.attackTimer, 10) << "its attack started over from 0";
+  EXPECT_EQ(idle.speed, 0.5f) << "and it turned its speed positive";
+  // A rooted enemy only takes the flag and the sign.
+  EnemySlot& root = place(7, 64, 0);
+  root.speed = -0.5f;
+  root.attackTimer = 77;
+  for (int i = 0; i < 10; ++i) {
+    swing(FormLast);
+    exchangeCombatForGroup(g(), 7);
+  }
+  EXPECT_EQ(root.attacking, 1);
+  EXPECT_EQ(root.attackTimer, 77);
+  EXPECT_EQ(root.speed, 0.5f);
+}
+
+}  // namespace
+}  // namespace morvu::test
