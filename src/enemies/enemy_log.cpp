@@ -5,11 +5,19 @@
 namespace morvu {
 
 void appendEnemyColumns(const Game& game, LogRow& row) {
-  int placed = 0;
+  int placed = 0, dying = 0, attacking = 0, numbers = 0;
   for (const EnemyGroup& g : game.enemies.groups)
-    for (const EnemySlot& s : g.slots) placed += s.state == SlotPlaced;
+    for (const EnemySlot& s : g.slots) {
+      placed += s.state == SlotPlaced;
+      dying += s.state == SlotDying;
+      attacking += s.state == SlotActive && s.attacking;
+      for (int32_t age : s.popupAge) numbers += age > 0;
+    }
   row.add("enemiesPlaced", placed);
   row.add("enemiesActive", countActiveEnemies(game.enemies));
+  row.add("enemiesDying", dying);
+  row.add("enemiesAttacking", attacking);
+  row.add("enemyNumbers", numbers);
 }
 
 }  // namespace morvu

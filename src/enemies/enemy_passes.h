@@ -16,9 +16,9 @@ constexpr std::array<int, 42> kCombatOrder = {0,  1,  19, 20, 21, 27, 31, 38, 18
 
 // Moves every active enemy by its kind's movement style (not built yet).
 void runEnemyBehaviour(Game& game);
-// Settles hits both ways for the 20 slots of one group and draws them (not built yet).
+// Settles hits both ways for the 20 slots of one group and draws them (combat_exchange.cpp).
 void exchangeCombatForGroup(Game& game, int kind);
-// Draws and ages the damage numbers of every slot (not built yet).
+// Draws and ages the damage numbers of every slot (damage_numbers.cpp).
 void drawEnemyDamageNumbers(Game& game);
 
 }  // namespace morvu
