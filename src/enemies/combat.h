@@ -29,7 +29,7 @@ CombatView viewOf(Game& game, int kind);
 // R: (frameCounter mod 101 + rand() mod 101) mod 101, one draw.
 int randomR(Game& game);
 // r(lo..hi): (rand() mod (hi - lo + 1) + lo) / 100, one draw.
-float randomFactor(Game& game, int lo, int hi);
+double randomFactor(Game& game, int lo, int hi);
 
 // The windows in which the heroine's holy light, book spell and melee swing
 // reach an enemy, which differ by combat family.
@@ -40,7 +40,7 @@ struct HitRules {
   int8_t holyProvoke;    // 1 in this many hits provokes; 0 never (no draw)
   int8_t spellHalfWidth[5];     // by element, around the spell's x
   int16_t spellTop[5], spellBottom[5];  // by element, from the spell's y
-  float waterF, waterG;  // the water book's damage factors
+  double waterF, waterG;  // the water book's damage factors
   int16_t meleeHalfSpan;      // the enemy's half width against a swing
   int16_t meleeBottom;        // from her y, plus airReach or groundReach
   int16_t airReach, groundReach;
@@ -53,7 +53,7 @@ void takeHeroineHits(const CombatView& v, EnemySlot& slot, int j, const HitRules
 
 // The enemy's hit on her: damage from ATK and her DEF with the factors k1 and
 // k2, her evasion test with factor e, then the hit itself.
-void strikeHeroine(const CombatView& v, float k1, float k2, float e);
+void strikeHeroine(const CombatView& v, double k1, double k2, double e);
 
 // Sprite drawing: one 128 x 128 cell with its top-left at (left, top), or
 // stretched to 256 x 256 for the large kinds.

@@ -15,7 +15,7 @@ enum class End : uint8_t { AfterTime, Landed, GasGone, ProjectileGone, SwoopsDon
 struct Pattern {
   Shape shape;
   int t;        // frames per strike cell
-  float k1, k2, e;
+  double k1, k2, e;
   End end;
   int endValue; // attackTimer past the charge, or the last swoop frame
 };
@@ -29,17 +29,17 @@ constexpr int kSwoopCycle = 50;
 Pattern patternOf(int style, int cell) {
   switch (style) {
     case 10: case 11: case 17: case 21: case 34: case 35:
-      return {Shape::Strikes, cell, 1.5f, 1, 1.1f, End::AfterTime, 21 * cell};
-    case 12: return {Shape::Strikes, cell / 2, 1, 0.8f, 1.1f, End::AfterTime, 21 * (cell / 2)};
-    case 19: case 25: return {Shape::Strikes, cell / 2, 1, 0.7f, 1.05f, End::AfterTime, 49 * (cell / 2)};
-    case 16: case 23: return {Shape::Strikes, cell, 1, 1, 1.1f, End::AfterTime, 35 * cell};
-    case 14: case 24: return {Shape::Strikes, cell / 2, 1, 1, 1.05f, End::Landed, 0};
-    case 15: case 20: case 26: return {Shape::Strikes, cell / 3, 1, 0.5f, 1.0f, End::Landed, 0};
-    case 13: case 22: return {Shape::Gas, cell, 1, 0.8f, 1.1f, End::GasGone, 0};
-    case 18: case 27: return {Shape::Fire, cell, 1, 0.23f, 1.1f, End::ProjectileGone, 0};
-    case 36: case 37: return {Shape::Arrow, cell, 1.5f, 1, 1.1f, End::ProjectileGone, 0};
-    case 32: case 33: return {Shape::Swoops, 4, 1.5f, 1, 1.1f, End::SwoopsDone, 99};
-    default: return {Shape::Swoops, 2, 1, 1, 1.1f, End::SwoopsDone, 199};  // 28, 29, 30
+      return {Shape::Strikes, cell, 1.5, 1, 1.1, End::AfterTime, 21 * cell};
+    case 12: return {Shape::Strikes, cell / 2, 1, 0.8, 1.1, End::AfterTime, 21 * (cell / 2)};
+    case 19: case 25: return {Shape::Strikes, cell / 2, 1, 0.7, 1.05, End::AfterTime, 49 * (cell / 2)};
+    case 16: case 23: return {Shape::Strikes, cell, 1, 1, 1.1, End::AfterTime, 35 * cell};
+    case 14: case 24: return {Shape::Strikes, cell / 2, 1, 1, 1.05, End::Landed, 0};
+    case 15: case 20: case 26: return {Shape::Strikes, cell / 3, 1, 0.5, 1.0, End::Landed, 0};
+    case 13: case 22: return {Shape::Gas, cell, 1, 0.8, 1.1, End::GasGone, 0};
+    case 18: case 27: return {Shape::Fire, cell, 1, 0.23, 1.1, End::ProjectileGone, 0};
+    case 36: case 37: return {Shape::Arrow, cell, 1.5, 1, 1.1, End::ProjectileGone, 0};
+    case 32: case 33: return {Shape::Swoops, 4, 1.5, 1, 1.1, End::SwoopsDone, 99};
+    default: return {Shape::Swoops, 2, 1, 1, 1.1, End::SwoopsDone, 199};  // 28, 29, 30
   }
 }
 

@@ -58,7 +58,7 @@ void closeHandlingGround(const CombatView& v, EnemySlot& s, int j, bool tick) {
   s.strikeFrame += 1;
   // The close strike has no horizontal test: it lands on her wherever she
   // went, as long as her height matches.
-  if (s.strikeFrame == kCloseStrikeHit * cell && inStrikeHeight(v, s.y)) strikeHeroine(v, 1, 1, 1.7f);
+  if (s.strikeFrame == kCloseStrikeHit * cell && inStrikeHeight(v, s.y)) strikeHeroine(v, 1, 1, 1.7);
   if (s.strikeFrame >= kCloseStrikeCells * cell) {
     s.closeState = 1;
     s.strikeFrame = 0;
@@ -91,7 +91,7 @@ void closeHandlingFlier(const CombatView& v, EnemySlot& s, int j, bool tick) {
   if (s.strikeFrame == kFlierSwoopHalf) {
     const float dy = float(swoopOffset(target, s.y, lift, s.strikeFrame, kFlierSwoopHalf));
     const float cx = s.x - v.cameraX - 64.0f * float(s.facing) + 32;
-    if (inStrikeHeight(v, s.y + dy) && v.hx - 64 < cx && cx < v.hx + 64) strikeHeroine(v, 1, 1, 1.7f);
+    if (inStrikeHeight(v, s.y + dy) && v.hx - 64 < cx && cx < v.hx + 64) strikeHeroine(v, 1, 1, 1.7);
   }
   if (s.strikeFrame >= 2 * kFlierSwoopHalf) {
     s.closeState = 1;

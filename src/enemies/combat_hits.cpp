@@ -14,11 +14,11 @@ namespace morvu {
 // Standard, large and rooted windows. Spell tables are indexed by element
 // 1 (fire) to 4 (thunder); entry 0 is unused.
 const HitRules kStandardHits = {40, 40, 0, 128, 7, {0, 39, 39, 64, 64}, {0, -64, -64, -120, -270},
-                                {0, 96, 96, 152, 270}, 0.22f, 0.44f, 28, 64, 23, 16, true};
+                                {0, 96, 96, 152, 270}, 0.22, 0.44, 28, 64, 23, 16, true};
 const HitRules kLargeHits = {30, 120, 0, 160, 13, {0, 32, 32, 64, 64}, {0, -64, -64, -120, -270},
-                             {0, 64, 64, 120, 270}, 0.2f, 0.4f, 56, 128, 23, -32, true};
+                             {0, 64, 64, 120, 270}, 0.2, 0.4, 56, 128, 23, -32, true};
 const HitRules kRootedHits = {30, 60, -128, 128, 0, {0, 32, 32, 64, 64}, {0, -64, -64, -120, -270},
-                              {0, 64, 64, 120, 240}, 0.2f, 0.4f, 28, 64, 23, 0, false};
+                              {0, 64, 64, 120, 240}, 0.2, 0.4, 28, 64, 23, 0, false};
 
 namespace {
 
@@ -88,11 +88,11 @@ void holyLight(const CombatView& v, EnemySlot& s, const HitRules& rules, const O
   const int c = s.areaHitCount;
   if (!inside || !(c == 0 || (c % rules.holySpacing == 0 && c <= rules.holyLastHit))) return;
   s.areaHitCount += 1;
-  int32_t damage = int32_t(randomFactor(v.g, 80, 120) * float(o.MATK));
+  int32_t damage = int32_t(randomFactor(v.g, 80, 120) * o.MATK);
   bool critical = false;
   if (!magicLands(v, s, o, rules.holyProvoke, rules.fullProvoke)) damage = 0;
   else if (randomR(v.g) < o.LUK / 2 + 3) {
-    damage = int32_t(randomFactor(v.g, 70, 130) * float(2 * o.MATK)) + kCriticalMark;
+    damage = int32_t(randomFactor(v.g, 70, 130) * (2 * o.MATK)) + kCriticalMark;
     critical = true;
   }
   landHit(v, s, damage, critical);
@@ -107,15 +107,15 @@ void bookSpell(const CombatView& v, EnemySlot& s, const HitRules& rules, const O
   const float half = rules.spellHalfWidth[element];
   if (!(sx - 32 < X + half && sx + 32 > X - half)) return;
   if (!(Y + rules.spellTop[element] < s.y && s.y < Y + rules.spellBottom[element])) return;
-  static constexpr float kF[5] = {0, 0.4f, 0, 0.3f, 0.4f};
-  static constexpr float kG[5] = {0, 0.8f, 0, 0.6f, 1.2f};
-  const float f = element == LookWaterBook ? rules.waterF : kF[element];
-  const float gc = element == LookWaterBook ? rules.waterG : kG[element];
-  int32_t damage = int32_t(randomFactor(v.g, 80, 120) * f * float(o.MATK));
+  static constexpr double kF[5] = {0, 0.4, 0, 0.3, 0.4};
+  static constexpr double kG[5] = {0, 0.8, 0, 0.6, 1.2};
+  const double f = element == LookWaterBook ? rules.waterF : kF[element];
+  const double gc = element == LookWaterBook ? rules.waterG : kG[element];
+  int32_t damage = int32_t(randomFactor(v.g, 80, 120) * f * o.MATK);
   bool critical = false;
   if (!magicLands(v, s, o, 7, rules.fullProvoke)) damage = 0;
   else if (randomR(v.g) < o.LUK / 2 + (element == LookWindBook ? 33 : 3)) {
-    damage = int32_t(randomFactor(v.g, 70, element == LookThunderBook ? 150 : 130) * gc * float(o.MATK)) +
+    damage = int32_t(randomFactor(v.g, 70, element == LookThunderBook ? 150 : 130) * gc * o.MATK) +
              kCriticalMark;
     critical = true;
   }
@@ -133,7 +133,7 @@ void meleeSwing(const CombatView& v, EnemySlot& s, const HitRules& rules, const 
   const int32_t STR = h.derived.STR + o.B;
   const int32_t atkw = wornWeapon(h).power + h.stats.level + 30 + (o.DEX + o.B) + 3 * STR + (STR / 6) * (STR / 6);
   const float factor = v.g.enemies.combat.weaponFactor;
-  int32_t damage = int32_t(randomFactor(v.g, 90, 110) * factor * float(atkw));
+  int32_t damage = int32_t(randomFactor(v.g, 90, 110) * factor * atkw);
   bool critical = false;
   if (randomR(v.g) < 2 * (v.p.flee - (o.DEX + o.B))) {
     damage = 0;
@@ -141,7 +141,7 @@ void meleeSwing(const CombatView& v, EnemySlot& s, const HitRules& rules, const 
     if (v.g.rng.draw() % 40 < h.attackForm + 1 && s.attacking == 0) provoke(s, rules.fullProvoke);
     if (h.attackForm == FormLast && v.g.rng.draw() % 40 < 13 && s.attacking == 0) provoke(s, rules.fullProvoke);
     if (randomR(v.g) < o.LUK / 2 + 3) {
-      damage = int32_t(randomFactor(v.g, 70, 130) * 2 * factor * float(atkw)) + kCriticalMark;
+      damage = int32_t(randomFactor(v.g, 70, 130) * 2 * factor * atkw) + kCriticalMark;
       critical = true;
     }
   }
@@ -152,7 +152,7 @@ void meleeSwing(const CombatView& v, EnemySlot& s, const HitRules& rules, const 
 
 int randomR(Game& g) { return (g.play.frameCounter % 101 + g.rng.draw() % 101) % 101; }
 
-float randomFactor(Game& g, int lo, int hi) { return float(g.rng.draw() % (hi - lo + 1) + lo) / 100.0f; }
+double randomFactor(Game& g, int lo, int hi) { return (g.rng.draw() % (hi - lo + 1) + lo) / 100.0; }
 
 void startSpecialAttack(EnemySlot& s) {
   s.attacking = 1;
@@ -169,12 +169,12 @@ void takeHeroineHits(const CombatView& v, EnemySlot& s, int j, const HitRules& r
   if (h.hitActive != h.hitActivePrev && s.state == SlotActive && nextPopupFree(s)) meleeSwing(v, s, rules, o);
 }
 
-void strikeHeroine(const CombatView& v, float k1, float k2, float e) {
+void strikeHeroine(const CombatView& v, double k1, double k2, double e) {
   Game& g = v.g;
   const Heroine& h = v.h;
   const int32_t def = defenceFigure(h.stats.baseVIT, h.stats.level, h.derived.defTotal);
-  int32_t damage = int32_t(randomFactor(g, 90, 110) * k2 * (k1 * float(v.p.atk) - float(def)));
-  if (float(randomR(g)) < float(h.derived.AGI - v.p.hit) * e && randomR(g) > 7) damage = 0;
+  int32_t damage = int32_t(randomFactor(g, 90, 110) * k2 * (k1 * v.p.atk - def));
+  if (randomR(g) < (h.derived.AGI - v.p.hit) * e && randomR(g) > 7) damage = 0;
   if (damage < 0) damage = 0;
   heroineTakesHit(g, damage);
 }

@@ -21,19 +21,19 @@ enum class End : uint8_t { AfterTime, Landed, GasGone, SwoopsDone };
 struct Pattern {
   int t;          // frames per strike cell
   int hitAt, cycle;
-  float k1, k2;
+  double k1, k2;
   End end;
   int endValue;
 };
 
 Pattern patternOf(int style) {
   switch (style) {
-    case 3: return {12, 36, 84, 1.5f, 1, End::AfterTime, 252};
-    case 0: case 1: return {12, 36, 84, 1.7f, 1, End::Landed, kLandedAfter};
+    case 3: return {12, 36, 84, 1.5, 1, End::AfterTime, 252};
+    case 0: case 1: return {12, 36, 84, 1.7, 1, End::Landed, kLandedAfter};
     case 5: return {4, 12, 28, 1, 1, End::Landed, 258};
     case kGiantFrogStyle: return {12, 36, 0, 1, 1, End::GasGone, 0};
     case kBatLordStyle: return {6, 25, 0, 1, 1, End::SwoopsDone, 250};
-    default: return {4, 12, 28, 1, 0.5f, End::AfterTime, 384};  // 2 and 38
+    default: return {4, 12, 28, 1, 0.5, End::AfterTime, 384};  // 2 and 38
   }
 }
 
@@ -55,7 +55,7 @@ float& swoopTarget(const CombatView& v, int j) {
 
 void closeHandling(const CombatView& v, EnemySlot& s, int j, int left, int top) {
   const bool flier = v.style == kBatLordStyle;
-  const int bob = flier ? int(7.0f * std::sin(float(j) + float(v.frame) / 30.0f)) : 0;
+  const int bob = flier ? int(7.0f * std::sin(float(j) + float(v.frame) / 30.0)) : 0;
   const bool tick = closeStrikeTick(v, j, v.p.interval);
   if (s.closeState == 0) drawEnemyCellLarge(v, walkCell(v, s, j), left, top + bob, s.speed >= 0);
   if (s.closeState == 1) {
@@ -77,7 +77,7 @@ void closeHandling(const CombatView& v, EnemySlot& s, int j, int left, int top) 
     s.strikeFrame += 1;
     if (s.strikeFrame == kSwoopHalf &&
         strikeBoxReaches(v, s, s.y + float(swoopOffset(target, s.y, v.p.lift, kSwoopHalf, kSwoopHalf))))
-      strikeHeroine(v, 1, 1, 1.7f);
+      strikeHeroine(v, 1, 1, 1.7);
     if (s.strikeFrame >= 2 * kSwoopHalf) {
       s.closeState = 1;
       s.strikeFrame = 0;
@@ -87,7 +87,7 @@ void closeHandling(const CombatView& v, EnemySlot& s, int j, int left, int top) 
   drawEnemyCellLarge(v, 10 + s.strikeFrame / kFixedCell, left, top, mirrored);
   if (v.menuOpen) return;
   s.strikeFrame += 1;
-  if (s.strikeFrame == kCloseHit && v.hy - 96 < s.y && s.y < v.hy + 96) strikeHeroine(v, 1, 1, 1.7f);
+  if (s.strikeFrame == kCloseHit && v.hy - 96 < s.y && s.y < v.hy + 96) strikeHeroine(v, 1, 1, 1.7);
   if (s.strikeFrame >= kCloseEnd) {
     s.closeState = 1;
     s.strikeFrame = 0;
@@ -98,7 +98,7 @@ void runStrikes(const CombatView& v, EnemySlot& s, const Pattern& p, int left, i
   drawEnemyCellLarge(v, 10 + s.strikeFrame / p.t, left, top, s.facing == 0);
   if (v.menuOpen) return;
   s.strikeFrame += 1;
-  if (s.strikeFrame == p.hitAt && strikeBoxReaches(v, s, s.y)) strikeHeroine(v, p.k1, p.k2, 1.0f);
+  if (s.strikeFrame == p.hitAt && strikeBoxReaches(v, s, s.y)) strikeHeroine(v, p.k1, p.k2, 1.0);
   if (s.strikeFrame >= p.cycle) {
     s.closeState = 0;
     s.strikeFrame = 0;
@@ -123,7 +123,7 @@ void runGas(const CombatView& v, EnemySlot& s, const Pattern& p, int left, int t
   s.strikeFrame += 1;
   if (s.strikeFrame == 36 || s.strikeFrame == 60 || s.strikeFrame == 84) {
     const float gx = sx - 184.0f * float(s.facing) + 92;
-    if (v.hy - 68 < s.y && s.y < v.hy + 132 && within(gx, v.hx, 64)) strikeHeroine(v, p.k1, p.k2, 1.0f);
+    if (v.hy - 68 < s.y && s.y < v.hy + 132 && within(gx, v.hx, 64)) strikeHeroine(v, p.k1, p.k2, 1.0);
   }
 }
 
@@ -137,7 +137,7 @@ void runSwoops(const CombatView& v, EnemySlot& s, int j, const Pattern& p, int l
   s.strikeFrame += 1;
   const int m = s.strikeFrame % kSwoopCycle;
   if (m == half && strikeBoxReaches(v, s, s.y + float(swoopOffset(target, s.y, v.p.lift, m, half))))
-    strikeHeroine(v, p.k1, p.k2, 1.0f);
+    strikeHeroine(v, p.k1, p.k2, 1.0);
 }
 
 bool attackOver(const CombatView& v, const EnemySlot& s, const Pattern& p) {

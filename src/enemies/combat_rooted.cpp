@@ -36,7 +36,7 @@ void exchangeRooted(const CombatView& v, EnemySlot& s, int j) {
   drawEnemyCell(v, 10 + s.strikeFrame / kFixedCell, int(v.hx - 64), top, false);
   if (v.menuOpen) return;
   s.strikeFrame += 1;
-  if (s.strikeFrame == kStrikeHit && v.hy - 16 < s.y && s.y < v.hy + 128) strikeHeroine(v, 1, 1, 1.3f);
+  if (s.strikeFrame == kStrikeHit && v.hy - 16 < s.y && s.y < v.hy + 128) strikeHeroine(v, 1, 1, 1.3);
   if (s.strikeFrame > kStrikeLast) {
     s.closeState = 1;
     s.strikeFrame = 0;
