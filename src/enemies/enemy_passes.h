@@ -1,6 +1,6 @@
 // The per-frame enemy passes that the play loop calls besides activation
 // (enemy_groups.h). Behaviour, combat and damage numbers belong to their own
-// modules; until those exist these entry points do nothing.
+// modules.
 #pragma once
 #include <array>
 
@@ -14,7 +14,7 @@ constexpr std::array<int, 42> kCombatOrder = {0,  1,  19, 20, 21, 27, 31, 38, 18
                                               3,  24, 28, 15, 13, 11, 32, 4,  34, 16, 7,  36, 29, 23,
                                               26, 8,  12, 6,  14, 39, 5,  17, 33, 25, 30, 35, 37, 40};
 
-// Moves every active enemy by its kind's movement style (not built yet).
+// Moves every active enemy by its kind's movement style (enemy_behaviour.cpp).
 void runEnemyBehaviour(Game& game);
 // Settles hits both ways for the 20 slots of one group and draws them (combat_exchange.cpp).
 void exchangeCombatForGroup(Game& game, int kind);

@@ -8,6 +8,8 @@ namespace {
 
 uint32_t colour(int r, int g, int b) { return Platform::GetColor(r, g, b); }
 
+}  // namespace
+
 // A raised cell: the light edge, the shadow one pixel down and right, and the face.
 void bevelledCell(Game& g, int left, int top, int right, int bottom, uint32_t light, uint32_t shadow,
                   uint32_t face) {
@@ -15,8 +17,6 @@ void bevelledCell(Game& g, int left, int top, int right, int bottom, uint32_t li
   g.dx.DrawBox(left + 1, top + 1, right + 1, bottom + 1, shadow, 1);
   g.dx.DrawBox(left + 1, top + 1, right, bottom, face, 1);
 }
-
-}  // namespace
 
 void drawEquipmentPanel(Game& g, const Figures& now, const Figures* preview) {
   const uint32_t white = colour(255, 255, 255);

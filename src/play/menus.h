@@ -22,6 +22,9 @@ bool statusPreview(const Heroine& h, int row, Figures& preview);
 
 // The lower panel: worn items and ATK, DEF, MATK, CRT with an optional preview.
 void drawEquipmentPanel(Game& game, const Figures& now, const Figures* preview);
+// A raised cell of the menus: three filled boxes in a light, a shadow and a face colour.
+void bevelledCell(Game& game, int left, int top, int right, int bottom, uint32_t light, uint32_t shadow,
+                  uint32_t face);
 
 // The shop window (menuState 3).
 void runShopWindow(Game& game);

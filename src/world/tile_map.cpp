@@ -13,8 +13,15 @@ namespace morvu {
 
 namespace {
 
-// Truncation toward zero, the conversion every grid rule relies on.
-int trunc32(float v) { return int(v); }
+// Truncation toward zero, the conversion every grid rule relies on. An enemy
+// that fell into a pit keeps falling for as long as the stage stays loaded;
+// far outside the grid the value is held where int arithmetic stays defined.
+constexpr float kFarOutside = 1e9f;
+int trunc32(float v) {
+  if (v > kFarOutside) return int(kFarOutside);
+  if (v < -kFarOutside) return -int(kFarOutside);
+  return int(v);
+}
 
 // Side tolerances of the wall set-back: an edge this close to a wall stops
 // just short of it; from farther away it is set back to its own cell.

@@ -1,0 +1,222 @@
+#include "play/shop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "enemies/enemy_groups.h"
+#include "play/items.h"
+#include "play/stats.h"
+#include "play_fixture.h"
+
+namespace morvu::test {
+namespace {
+
+constexpr int kSpot = 2;
+
+class ShopTest : public PlayTest {
+ protected:
+  ShopTest() {
+    NpcSpot& s = g().world.spots[kSpot];
+    s.x = int32_t(g().world.cameraX + hero().x);
+    s.y = int32_t(kStandingY);
+    s.active = 1;
+  }
+
+  // Presses up at the spot; the window opens on the frame of the press.
+  void openShop() {
+    frame(0);
+    frame(keys::up);
+    ASSERT_EQ(g().play.menuState, MenuState::Shop);
+    frame(0);
+  }
+  // One fresh press of `key` (released in the frame before); returns its sounds.
+  std::string press(uint32_t key) {
+    frame(0);
+    return frame(key);
+  }
+  void pointAt(int category, int row) {
+    g().play.shopCategory = category;
+    g().play.shopRow = row;
+    frame(0);
+  }
+  HeroineStats& stats() { return hero().stats; }
+  Figures figures() {
+    recomputeDerivedStats(hero());
+    return figuresOf(stats(), hero().derived, wornWeapon(hero()).power);
+  }
+};
+
+TEST(ShopStock, EveryListFitsTheWindowAndItsTable) {
+  for (int c = 0; c < kShopCategories; ++c)
+    for (int stock = 0; stock < 4; ++stock) {
+      const ShopList list = shopList(c, stock);
+      EXPECT_GE(list.count, 1) << c << "/" << stock;
+      EXPECT_LE(list.count, kShopExitRow) << c << "/" << stock;  // the list never reaches EXIT
+      EXPECT_LT(list.first + list.count - 1, itemRows(list.table)) << c << "/" << stock;
+      for (int i = 0; i < list.count; ++i)
+        EXPECT_GT(itemRecord(list.table, list.first + i).price, 0) << c << "/" << stock << " row " << i;
+      if (list.table == ItemTable::Weapon) {
+        // Each weapon category sells one fighting style.
+        const int32_t look = weaponLookOf(list.first);
+        for (int i = 0; i < list.count; ++i) {
+          const int32_t l = weaponLookOf(list.first + i);
+          EXPECT_EQ(isBookLook(l), isBookLook(look)) << c;
+          if (!isBookLook(look)) {
+            EXPECT_EQ(l, look) << c;
+          }
+        }
+      }
+    }
+  EXPECT_EQ(shopSelectionOf(shopList(2, 0), 2), 2);
+  EXPECT_EQ(shopSelectionOf(shopList(2, 0), 3), kNoSelection);
+  EXPECT_EQ(shopSelectionOf(shopList(4, 3), 0), 42);
+  EXPECT_EQ(shopSelectionOf(shopList(4, 3), kShopExitRow), kNoSelection);
+}
+
+TEST(ShopPrices, PaddedToSevenCharacters) {
+  for (int32_t price : {0, 9, 10, 99, 100, 4500, 12000, 350000, 999999, 1000000, 25000000}) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d", pricePadding(price), price);
+    EXPECT_EQ(std::strlen(text), std::max<size_t>(7, std::to_string(price).size())) << price;
+  }
+}
+
+TEST_F(ShopTest, PurchasesTradeInTheWornItemForHalfItsPrice) {
+  struct Case {
+    const char* name;
+    int category, row;   // stock kSpot
+    int32_t worn;        // row of the same table worn before
+    int32_t moneyOverCost;
+    bool buys;
+  };
+  const Case cases[] = {
+      {"exactly the money", 0, 2, 0, 0, true},
+      {"one short", 0, 2, 0, -1, false},
+      {"an armour", 1, 1, 0, 50, true},
+      {"the same item again", 2, 0, shopList(2, kSpot).first, 0, true},
+      {"cheaper than half the worn one", 3, 0, 18, 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildFlatStage();
+    openShop();
+    const ShopList list = shopList(c.category, kSpot);
+    const int32_t row = list.first + c.row;
+    wornRow(stats(), list.table) = c.worn;
+    const int32_t price = itemRecord(list.table, row).price;
+    const int32_t cost = price - itemRecord(list.table, c.worn).price / 2;
+    const int32_t start = std::max(cost, 0) + c.moneyOverCost;
+    stats().money = start;
+    pointAt(c.category, c.row);
+    ASSERT_EQ(g().play.shopSelection, row);
+    const Figures preview = shopPreview(hero(), list.table, row);
+
+    std::string sounds = press(0x20);  // confirm
+    EXPECT_EQ(g().play.shopDialog, c.buys ? ShopConfirm : ShopTooPoor);
+    EXPECT_NE(sounds.find(c.buys ? "senntaku" : "cancel"), std::string::npos) << sounds;
+    press(0x20);
+    EXPECT_EQ(g().play.shopDialog, ShopNoDialog);
+    EXPECT_EQ(g().play.menuState, MenuState::Shop);
+    EXPECT_EQ(wornRow(stats(), list.table), c.buys ? row : c.worn);
+    EXPECT_EQ(stats().money, c.buys ? start - std::max(cost, 0) : start);
+    if (c.buys) {
+      EXPECT_EQ(figures(), preview);
+    }
+  }
+}
+
+TEST_F(ShopTest, DialogAnswersNoByLeftRightOrCancel) {
+  openShop();
+  stats().money = 1000000;
+  for (uint32_t refuse : {uint32_t(keys::right), uint32_t(keys::left), uint32_t(0x10)}) {
+    pointAt(0, 3);
+    press(0x20);
+    ASSERT_EQ(g().play.shopDialog, ShopConfirm);
+    press(refuse);
+    EXPECT_EQ(g().play.shopAnswer, 1);
+    EXPECT_EQ(g().play.shopCategory, 0);  // the list does not take the key
+    press(0x20);
+    EXPECT_EQ(g().play.shopDialog, ShopNoDialog);
+    EXPECT_EQ(stats().weapon, 0);
+    EXPECT_EQ(stats().money, 1000000);
+  }
+}
+
+TEST_F(ShopTest, CursorWrapsAndEmptyLinesSellNothing) {
+  openShop();
+  struct Step { uint32_t key; int category, row; const char* sound; };
+  const Step steps[] = {
+      {keys::up, 0, 7, "select"},   {keys::down, 0, 0, "select"},  {keys::left, 5, 0, "select"},
+      {keys::right, 0, 0, "select"}, {keys::right, 1, 0, "select"}, {0x10, 1, 7, "cancel"},
+  };
+  for (const Step& s : steps) {
+    std::string sounds = press(s.key);
+    EXPECT_EQ(g().play.shopCategory, s.category) << s.key;
+    EXPECT_EQ(g().play.shopRow, s.row) << s.key;
+    EXPECT_NE(sounds.find(s.sound), std::string::npos) << s.key << ": " << sounds;
+  }
+  pointAt(2, 6);  // a three-item shield list
+  EXPECT_EQ(g().play.shopSelection, kNoSelection);
+  std::string sounds = press(0x20);
+  EXPECT_NE(sounds.find("cancel"), std::string::npos);
+  EXPECT_EQ(g().play.shopDialog, ShopNoDialog);
+  EXPECT_EQ(g().play.menuState, MenuState::Shop);
+}
+
+TEST_F(ShopTest, ClosesOnExitOrButtonNine) {
+  openShop();
+  press(0x10);  // cancel jumps to EXIT
+  press(0x20);
+  EXPECT_EQ(g().play.menuState, MenuState::None);
+
+  openShop();
+  press(keys::esc);
+  EXPECT_EQ(g().play.menuState, MenuState::None);
+}
+
+TEST_F(ShopTest, BuyingABookChangesTheFightingStyleAtOnce) {
+  openShop();
+  stats().money = 1000000;
+  pointAt(4, 1);
+  const int32_t row = shopList(4, kSpot).first + 1;
+  press(0x20);
+  press(0x20);
+  EXPECT_EQ(stats().weapon, row);
+  EXPECT_EQ(hero().weaponLook, row % 4 + 1);
+  press(keys::esc);
+  frame(0);
+  // The heroine's cell drawn after the window closed comes from the book sheet.
+  EXPECT_EQ(markerAt(g(), int(hero().x) - 64, int(hero().y) - 64).sheet, 1);
+}
+
+TEST_F(ShopTest, MaximaFollowTheWornItemsWhileOpenAndTheStageStandsStill) {
+  EnemySlot& bat = g().enemies.groups[32].slots[0];
+  bat.state = SlotActive;
+  bat.x = g().world.cameraX + 500;
+  bat.y = 150;
+  bat.speed = 1;
+  openShop();
+  const int32_t counter = g().play.frameCounter;
+  const float batX = bat.x;
+  const int32_t mhp = stats().MHP;
+  const int32_t oldBonus = wornAccessory(hero()).mhp;
+  int32_t bonusRow = -1;
+  for (int32_t r = 0; r < itemRows(ItemTable::Accessory) && bonusRow < 0; ++r)
+    if (itemRecord(ItemTable::Accessory, r).mhp > oldBonus) bonusRow = r;
+  ASSERT_GE(bonusRow, 0);
+  stats().accessory = bonusRow;
+  frames(3);
+  EXPECT_EQ(stats().MHP, mhp + itemRecord(ItemTable::Accessory, bonusRow).mhp - oldBonus);
+  EXPECT_EQ(g().play.frameCounter, counter);
+  EXPECT_EQ(bat.x, batX);
+  press(keys::esc);
+  frame(0);
+  EXPECT_NE(bat.x, batX);
+}
+
+}  // namespace
+}  // namespace morvu::test
