@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemies/combat.h"
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_passes.h"
 #include "shell/game.h"
@@ -120,11 +121,7 @@ void maybeStartAttack(Game& g, EnemySlot& s, int j, const BehaviourParams& p) {
   if (p.chance == 0 || s.attacking != 0) return;
   s.idleTimer += 1;
   if (s.idleTimer < p.decisionBase + p.decisionPerSlot * j) return;
-  if (g.rng.draw() % p.chance == 0) {
-    s.attacking = 1;
-    s.attackTimer = 0;
-    s.speed = std::fabs(s.speed);
-  }
+  if (g.rng.draw() % p.chance == 0) startSpecialAttack(s);
   s.idleTimer = 0;
 }
 
