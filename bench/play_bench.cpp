@@ -84,6 +84,9 @@ struct BusyStage {
   // and she stays where she was.
   void frame(long i) {
     dx.ClearDrawScreen();
+    // The enemies' hits would defeat her and reload the stage, putting them
+    // back to sleep; the figure is of a stage full of awake enemies.
+    g->heroine.stats.HP = g->heroine.stats.MHP;
     g->pad.sample((i / 64) % 2 ? pad::kLeft : pad::kRight);
     benchmark::DoNotOptimize(playOneFrame(*g));
   }
