@@ -18,7 +18,12 @@ void loadCells(Platform& dx, const char* path, int count, int columns, int rows,
 }  // namespace
 
 void loadHeroineSheet(Platform& dx, ImageBank& bank, const char* path) {
+  // Every change of weapon style exchanges the sheet: the old cells are given
+  // back first, so buying weapons never grows the platform's picture table.
+  if (bank.heroineLoaded)
+    for (int handle : bank.heroine) dx.DeleteGraph(handle);
   loadCells(dx, path, 156, 12, 13, 128, 128, bank.heroine);
+  bank.heroineLoaded = true;
 }
 
 void loadImageBank(Platform& dx, ImageBank& bank) {

@@ -9,6 +9,7 @@ struct Game;
 
 struct ImageBank {
   std::array<int, 156> heroine{};     // the current weapon style's sheet (acoall, acoallb or acoallc)
+  bool heroineLoaded = false;         // `heroine` holds handles that an exchange must give back
   std::array<int, 4> shopkeeper{};    // suball.bmp
   std::array<int, 4> balloon{};       // serifu.bmp
   int styleWindow = -1;               // window.bmp

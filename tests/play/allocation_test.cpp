@@ -12,6 +12,7 @@
 #include <string>
 
 #include "play/play_loop.h"
+#include "play/items.h"
 #include "shell/assets.h"
 #include "support/headless.h"
 #include "world/stage.h"
@@ -230,6 +231,29 @@ TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
     EXPECT_EQ(heapCount.allocations, 0) << "stage " << stage << ", first " << heapCount.firstSize << " bytes";
     EXPECT_EQ(heapCount.releases, 0) << "stage " << stage;
   }
+}
+
+// A weapon bought in a shop exchanges the heroine's sheet; once each of the
+// three sheets has been met, exchanging them again allocates nothing.
+TEST(PlayAllocations, ExchangingTheHeroineSheetAllocatesNothing) {
+  if (!MORVU_COUNT_ALLOCATIONS) GTEST_SKIP() << kNotCounted;
+  test::Headless hl;
+  Game& g = *hl.game;
+  loadImageBank(hl.dx, g.img);
+  startNewGame(g);
+  const int32_t weapons[3] = {0, kFirstBookRow, kFirstKnuckleRow};
+  for (int32_t row : weapons) {
+    g.heroine.stats.weapon = row;
+    applyWeaponStyle(g);
+  }
+  heapCount = {};
+  heapCount.on = true;
+  for (int i = 0; i < 60; ++i) {
+    g.heroine.stats.weapon = weapons[i % 3];
+    applyWeaponStyle(g);
+  }
+  heapCount.on = false;
+  EXPECT_EQ(heapCount.allocations, 0) << "first " << heapCount.firstSize << " bytes";
 }
 
 }  // namespace
