@@ -62,7 +62,7 @@ BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 int runHeadless(long frames) {
   std::string framesText = std::to_string(frames);
   std::string root = MORVU_BENCH_GAME_DIR;
-  std::vector<std::string> args = {"morvu", "--headless", "--root", root, "--frames", framesText};
+  std::vector<std::string> args = {"morvu", "--headless", "--skip-title", "--root", root, "--frames", framesText};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   return morvu::runProgram(int(argv.size()), argv.data());

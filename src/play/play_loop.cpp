@@ -12,8 +12,12 @@
 #include "play/items.h"
 #include "play/menus.h"
 #include "play/stats.h"
+#include "shell/defeat_viewer.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "shell/save_data.h"
+#include "shell/sequences.h"
+#include "shell/title.h"
 #include "world/camera.h"
 #include "world/exits.h"
 #include "world/music.h"
@@ -30,11 +34,11 @@ void runOpenMenu(Game& g) {
   if (MenuHandler handler = kMenuHandlers[size_t(g.play.menuState)]) handler(g);
 }
 
-// A defeat: the kind is remembered, the penalty applied, and the stage
-// entered again from its entry.
+// A defeat: the kind is remembered and shown (which also unlocks it and
+// applies the penalty), and the stage is entered again from its entry.
 void sufferDefeat(Game& g, int kind) {
   g.play.defeatedBy = kind;
-  applyDefeatPenalty(g.heroine.stats);
+  showDefeatIllustration(g);
   loadStage(g, g.world.stageId);
 }
 
@@ -60,9 +64,11 @@ void drawHeroine(Game& g) {
   else drawHeroineStill(g);
 }
 
+// Every way out of play (EXIT, the window closing, the ending) saves the slot.
 void leaveGame(Game& g) {
   stopAllMusic(g);
   g.play.menuCursor = 0;
+  saveSlot(g);
 }
 
 }  // namespace
@@ -81,7 +87,10 @@ FrameEnd playOneFrame(Game& g) {
   if (exchangeCombat(g)) return FrameEnd::CutShort;
   drawHeroine(g);
   if (runEdgeExits(g)) return FrameEnd::CutShort;
-  if (runDoors(g)) return FrameEnd::LeaveGame;  // the ending door
+  if (runDoors(g)) {  // the ending door
+    passEndingDoor(g);
+    return FrameEnd::LeaveGame;
+  }
   drawStageOverlays(g);
   drawEnemyDamageNumbers(g);
   drawHeroineDamageNumbers(g);
@@ -106,19 +115,11 @@ void enterPlayLoop(Game& g) {
 
 }  // namespace
 
-void startNewGame(Game& g) {
-  const StartSettings& start = g.start;
-  Heroine& h = g.heroine;
-  startNewHeroine(h, start.style, start.difficulty);
-  clearHeroineSkills(h);
-  applyWeaponStyle(g);
-  int stage = kFirstStage;
-  if (start.customEntry) {
-    stage = start.stage;
-    setPendingEntry(g, int32_t(start.entryCameraX), int32_t(start.entryY), int32_t(start.entryScreenX));
-  } else {
-    setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
-  }
+namespace {
+
+// What every return from the title shares before the first frame.
+void enterStageFromTitle(Game& g, int stage) {
+  clearHeroineSkills(g.heroine);
   g.play.menuState = MenuState::None;
   g.play.menuCursor = 0;
   g.play.leaveGame = 0;
@@ -126,6 +127,41 @@ void startNewGame(Game& g) {
   g.dx.SetFontSize(16);
   g.dx.SetFontThickness(9);
   loadStage(g, stage);
+}
+
+// Starts what the title chose; false when the player quit there.
+bool startFromTitle(Game& g) {
+  switch (runTitle(g)) {
+    case TitleResult::Quit:
+      return false;
+    case TitleResult::NewGame:
+      setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
+      enterStageFromTitle(g, kFirstStage);
+      return true;
+    case TitleResult::Continue:
+      enterStageFromTitle(g, g.world.stageId);
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void startNewGame(Game& g) {
+  const StartSettings& start = g.start;
+  Heroine& h = g.heroine;
+  startNewHeroine(h, start.style, start.difficulty);
+  applyWeaponStyle(g);
+  // A game begun from the command line belongs to no slot and is not saved.
+  g.front.currentSlot = -1;
+  int stage = kFirstStage;
+  if (start.customEntry) {
+    stage = start.stage;
+    setPendingEntry(g, int32_t(start.entryCameraX), int32_t(start.entryY), int32_t(start.entryScreenX));
+  } else {
+    setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
+  }
+  enterStageFromTitle(g, stage);
 }
 
 bool runPlayFrame(Game& g) {
@@ -140,10 +176,18 @@ bool runPlayFrame(Game& g) {
 void runPlayLoop(Game& g) {
   g.screen = Screen::Play;
   enterPlayLoop(g);
-  startNewGame(g);
-  while (runPlayFrame(g)) {
+  bool titleFirst = !g.start.skipTitle;
+  for (;;) {
+    if (titleFirst) {
+      if (!startFromTitle(g)) return;
+    } else {
+      startNewGame(g);
+    }
+    titleFirst = true;
+    while (runPlayFrame(g)) {
+    }
+    leaveGame(g);
   }
-  leaveGame(g);
 }
 
 }  // namespace morvu

@@ -8,6 +8,7 @@
 #include "play/heroine.h"
 #include "play/play_state.h"
 #include "shell/assets.h"
+#include "shell/front_state.h"
 #include "shell/pad.h"
 #include "shell/rng.h"
 #include "world/world_state.h"
@@ -28,6 +29,7 @@ struct StartSettings {
   int stage = 1;        // stage of the new game
   bool customEntry = false;
   bool noEnemies = false;  // stages load without their enemies (level work, travel tests)
+  bool skipTitle = false;  // start the new game at once, without the title
   float entryCameraX = 2096, entryY = 192, entryScreenX = 320;
 };
 
@@ -47,6 +49,7 @@ struct Game {
   StartSettings start;
   StateLog* log = nullptr;
   std::array<uint8_t, 42> galleryFlags{};  // defeat illustrations seen
+  FrontState front;      // title, slots, key configuration, gallery (shell/)
 
   Heroine heroine;       // the player character (play/heroine.h)
   PlayState play;        // play loop, menus, statistics, items (play/)

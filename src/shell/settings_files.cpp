@@ -1,5 +1,7 @@
 #include "shell/settings_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,7 +15,8 @@ namespace morvu {
 bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size) {
   std::string path = dx.hostPath(gamePath);
   if (path.empty()) return false;
-  std::string temp = path + ".tmp";
+  // Named after the process, so two games sharing a folder never write into one temporary file.
+  std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
   {
     File f(std::fopen(temp.c_str(), "wb"));
     if (!f || std::fwrite(data, 1, size, f.get()) != size || std::fflush(f.get()) != 0) {
@@ -28,6 +31,12 @@ bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size
     return false;
   }
   return true;
+}
+
+long readUpTo(Platform& dx, const char* gamePath, uint8_t* data, size_t capacity) {
+  File f(std::fopen(dx.hostPath(gamePath).c_str(), "rb"));
+  if (!f) return -1;
+  return long(std::fread(data, 1, capacity, f.get()));
 }
 
 void readConfig(Platform& dx, ButtonMap& buttons) {

@@ -13,6 +13,8 @@ struct ButtonMap;
 // file and a rename, so a failed write never leaves a broken file behind; a
 // failure is reported on screen and returns false.
 bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size);
+// Reads at most `capacity` bytes of a file; the count read, or -1 when it cannot be opened.
+long readUpTo(Platform& dx, const char* gamePath, uint8_t* data, size_t capacity);
 
 // Reads "savedata\config.dat" (three little-endian 32-bit button numbers).
 // A missing, short or out-of-range file keeps the numbers as they are (1, 2, 3 at start).

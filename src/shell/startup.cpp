@@ -32,6 +32,8 @@ constexpr const char* kUsage =
     "  --style N --difficulty N   fighting style (0-2) and difficulty (0-4) of a new game\n"
     "  --stage N --entry CAMX,Y,SCREENX   start the new game in stage N at that entry\n"
     "  --no-enemies          stages load without their enemies\n"
+    "  --skip-title          start a new game at once (so do the four options above);\n"
+    "                        such a game belongs to no save slot and is not saved\n"
     "  --check-content       list missing or wrongly sized content files and exit\n";
 
 struct CommandLine {
@@ -79,6 +81,8 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       cl.platform.fullscreen = false;
     } else if (a == "--fullscreen") {
       cl.platform.fullscreen = true;
+    } else if (a == "--skip-title") {
+      cl.start.skipTitle = true;
     } else if (a == "--check-content") {
       cl.checkContent = true;
     } else if (a == "--root" || a == "--input" || a == "--record" || a == "--state-log") {
@@ -107,6 +111,7 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       long hi = a == "--style" ? 2 : a == "--difficulty" ? 4 : 22;
       long lo = a == "--stage" ? 1 : 0;
       if (!v || !parseLong(v, lo, hi, n)) return bad("a number in range is needed");
+      cl.start.skipTitle = true;
       if (a == "--style") cl.start.style = int(n);
       else if (a == "--difficulty") cl.start.difficulty = int(n);
       else cl.start.stage = int(n);
@@ -118,6 +123,7 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       char tail;
       if (!v || std::sscanf(v, "%f,%f,%f%c", &cam, &y, &sx, &tail) != 3) return bad("CAMX,Y,SCREENX is needed");
       cl.start.customEntry = true;
+      cl.start.skipTitle = true;
       cl.start.entryCameraX = cam;
       cl.start.entryY = y;
       cl.start.entryScreenX = sx;

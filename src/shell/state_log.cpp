@@ -55,6 +55,8 @@ void StateLog::writeRow(const Game& game, long sample) {
   appendWorldColumns(game, row_);
   appendPlayColumns(game, row_);
   appendEnemyColumns(game, row_);
+  row_.add("titleState", long(game.front.titleState));
+  row_.add("currentSlot", long(game.front.currentSlot));
   row_.add("held", unsigned(game.pad.held));
   row_.add("pressed", unsigned(game.pad.pressed));
   row_.add("rngState", long(game.rng.state()));

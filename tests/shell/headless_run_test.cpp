@@ -24,7 +24,7 @@ TEST(HeadlessRun, TwoRunsOfOneScriptGiveIdenticalLogsAndScreenshots) {
   }
   for (const char* n : {"a", "b"}) {
     std::string base = dir + "/" + n;
-    ASSERT_EQ(run({"--frames", "200", "--input", dir + "/walk.txt", "--state-log", base + ".tsv",
+    ASSERT_EQ(run({"--skip-title", "--frames", "200", "--input", dir + "/walk.txt", "--state-log", base + ".tsv",
                    "--screenshot", "100:" + base + "100.png", "--screenshot", "190:" + base + "190.png",
                    "--record", base + ".rec"}),
               0);

@@ -21,4 +21,17 @@ std::string readFile(const std::string& path) {
   return ss.str();
 }
 
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string rootWithOwnSaves(const std::string& name) {
+  std::string root = tempDir(name);
+  for (const char* folder : {"bmp", "acobmp", "se", "data"})
+    std::filesystem::create_directory_symlink(std::filesystem::path(MORVU_GAME_DIR) / folder,
+                                              std::filesystem::path(root) / folder);
+  std::filesystem::create_directories(std::filesystem::path(root) / "savedata");
+  return root;
+}
+
 }  // namespace morvu::test

@@ -25,5 +25,11 @@ struct Headless {
 // A fresh empty directory under the system's temporary folder.
 std::string tempDir(const std::string& name);
 std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+
+// A game directory under the temporary folder that shares the generated
+// content (links to its picture, sound and grid folders) but has a savedata
+// folder of its own, so tests that save never touch the build's.
+std::string rootWithOwnSaves(const std::string& name);
 
 }  // namespace morvu::test

@@ -1,0 +1,59 @@
+// State of the screens around play: the title and its menus, the save slots
+// as the slot list knows them, key configuration, gallery and the notice line.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace morvu {
+
+constexpr int kSlots = 4;
+constexpr int8_t kEmptySlotStage = 110;  // the summary's stage of a slot never saved
+
+// What the slot list knows of a slot.
+enum class SlotCondition : uint8_t { Empty, Used, Damaged };
+
+enum class TitleState : uint8_t {
+  Attract = 255,
+  MainMenu = 0,
+  SlotList = 1,
+  Difficulty = 2,
+  FightingStyle = 3,
+  Gallery = 8,
+  Viewer = 9,
+  KeyConfig = 30,
+};
+
+// How the title was left.
+enum class TitleResult : uint8_t { Quit, NewGame, Continue };
+
+// A message for the player about a save or settings file, shown on the title.
+struct Notice {
+  std::array<char, 160> text{};
+  bool shown() const { return text[0] != 0; }
+  void clear() { text[0] = 0; }
+};
+
+struct FrontState {
+  TitleState titleState = TitleState::Attract;
+  int8_t titleMenuCursor = 0, slotCursor = 0, difficultyCursor = 0, styleCursor = 0;
+  int32_t t = -1;        // title frame counter
+  float scroll = 1280;   // the title picture's scroll
+  int8_t startPlay = 0;  // a game was started or loaded
+  int8_t continueGame = 0;
+
+  int8_t currentSlot = -1;  // the slot play saves into; -1 for a game not tied to a slot
+  std::array<int8_t, kSlots> slotStage{kEmptySlotStage, kEmptySlotStage, kEmptySlotStage, kEmptySlotStage};
+  std::array<int32_t, kSlots> slotLevel{};
+  std::array<SlotCondition, kSlots> slotCondition{};
+
+  int32_t keyConfigCursor = 0;
+  int8_t galleryRow = 0, galleryColumn = 0;
+  int32_t viewerFade = 0;
+  std::array<int, 42> illustration{};  // at most one loaded at a time; -1 when none
+
+  Notice notice;
+
+  FrontState() { illustration.fill(-1); }
+};
+
+}  // namespace morvu

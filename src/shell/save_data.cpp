@@ -1,0 +1,244 @@
+#include "shell/save_data.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "platform/byte_io.h"
+#include "platform/platform.h"
+#include "play/items.h"
+#include "play/stats.h"
+#include "shell/game.h"
+#include "shell/settings_files.h"
+#include "world/stage.h"
+#include "world/stage_catalogue.h"
+
+namespace morvu {
+namespace {
+
+// Field order of the slot file after its first byte (the stage), as members.
+constexpr int32_t SlotRecord::* kWordFields[] = {
+    &SlotRecord::HP,           &SlotRecord::MHP,     &SlotRecord::SP,          &SlotRecord::MSP,
+    &SlotRecord::baseAGI,      &SlotRecord::baseSTR, &SlotRecord::baseINT,     &SlotRecord::baseDEX,
+    &SlotRecord::baseVIT,      &SlotRecord::baseLUK, &SlotRecord::level,       &SlotRecord::exp,
+    &SlotRecord::statPoints,   &SlotRecord::entryCameraX, &SlotRecord::entryY, &SlotRecord::entryScreenX,
+    &SlotRecord::money,        &SlotRecord::weapon,  &SlotRecord::armour,      &SlotRecord::shield,
+    &SlotRecord::accessory};
+static_assert(1 + 4 * std::size(kWordFields) + 2 == kSlotFileSize);
+
+void putWord(uint8_t* at, int32_t v) { wr32(at, uint32_t(v)); }
+int32_t getWord(const uint8_t* at) { return int32_t(rd32(at)); }
+
+bool within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// Stages a game of ours can be saved in.
+bool savableStage(int stage) { return stageInfo(stage) != nullptr || stage == kAfterEndingStage; }
+
+// Bounds no real game reaches; they keep a foreign or damaged file from
+// putting numbers into play that overflow the formulas or index past tables.
+constexpr int32_t kMaxPoints = 999999;     // HP, SP and their maxima
+constexpr int32_t kMaxBaseStat = 9999;
+constexpr int32_t kMaxMoney = 999999999;
+constexpr int32_t kMaxEntryOffset = 20000;  // view offset and positions of an entry
+
+const char* checkRecord(const SlotRecord& r, int slot) {
+  if (r.slot != slot) return "it belongs to another slot";
+  if (!savableStage(r.stageId)) return "its stage number is unknown";
+  if (!within(r.level, 1, kMaxLevel)) return "its level is out of range";
+  if (!within(r.MHP, 1, kMaxPoints) || !within(r.HP, 0, kMaxPoints) || !within(r.MSP, 0, kMaxPoints) ||
+      !within(r.SP, 0, kMaxPoints))
+    return "its HP or SP are out of range";
+  for (int32_t base : {r.baseAGI, r.baseSTR, r.baseINT, r.baseDEX, r.baseVIT, r.baseLUK})
+    if (!within(base, 1, kMaxBaseStat)) return "its statistics are out of range";
+  if (r.exp < 0 || r.statPoints < 0 || !within(r.money, 0, kMaxMoney)) return "its experience, points or money are out of range";
+  if (!within(r.weapon, 0, kWeaponRows - 1) || !within(r.armour, 0, kArmourRows - 1) ||
+      !within(r.shield, 0, kShieldRows - 1) || !within(r.accessory, 0, kAccessoryRows - 1))
+    return "its equipment is unknown";
+  if (!within(r.difficulty, 0, 4)) return "its difficulty is out of range";
+  for (int32_t v : {r.entryCameraX, r.entryY, r.entryScreenX})
+    if (!within(v, -kMaxEntryOffset, kMaxEntryOffset)) return "its entry position is out of range";
+  return nullptr;
+}
+
+// Game paths of slot n's files.
+std::string slotPath(int slot) { return "savedata\\file" + std::to_string(slot + 1) + ".dat"; }
+std::string summaryPath(int slot) { return "savedata\\start" + std::to_string(slot + 1) + ".dat"; }
+
+// Reads and checks slot `slot`; nullptr on success, else the reason.
+const char* readSlotFile(Game& game, int slot, SlotRecord& out, bool* missing = nullptr) {
+  uint8_t bytes[kSlotFileSize + 1];
+  long n = readUpTo(game.dx, slotPath(slot).c_str(), bytes, sizeof bytes);
+  if (missing) *missing = n < 0;
+  if (n < 0) return "it is missing";
+  return decodeSlot(bytes, size_t(n), slot, out);
+}
+
+void tellRefused(Game& game, int slot, const char* reason) {
+  char text[160];
+  std::snprintf(text, sizeof text, "savedata/file%d.dat was not loaded: %s.", slot + 1, reason);
+  tellPlayer(game, text);
+}
+
+}  // namespace
+
+std::array<uint8_t, kSlotFileSize> encodeSlot(const SlotRecord& r) {
+  std::array<uint8_t, kSlotFileSize> b{};
+  b[0] = uint8_t(r.stageId);
+  size_t at = 1;
+  for (auto field : kWordFields) {
+    putWord(&b[at], r.*field);
+    at += 4;
+  }
+  b[at++] = uint8_t(r.difficulty);
+  b[at] = uint8_t(r.slot);
+  return b;
+}
+
+const char* decodeSlot(const uint8_t* data, size_t size, int slot, SlotRecord& out) {
+  if (size < kSlotFileSize) return "it is too short";
+  if (size > kSlotFileSize) return "it is longer than a save file";
+  SlotRecord r;
+  r.stageId = int8_t(data[0]);
+  size_t at = 1;
+  for (auto field : kWordFields) {
+    r.*field = getWord(&data[at]);
+    at += 4;
+  }
+  r.difficulty = int8_t(data[at++]);
+  r.slot = int8_t(data[at]);
+  if (const char* why = checkRecord(r, slot)) return why;
+  out = r;
+  return nullptr;
+}
+
+SlotRecord slotOfGame(const Game& game) {
+  const HeroineStats& s = game.heroine.stats;
+  const WorldState& w = game.world;
+  SlotRecord r;
+  r.stageId = w.stageId;
+  r.HP = s.HP;
+  r.MHP = s.MHP;
+  r.SP = s.SP;
+  r.MSP = s.MSP;
+  r.baseAGI = s.baseAGI;
+  r.baseSTR = s.baseSTR;
+  r.baseINT = s.baseINT;
+  r.baseDEX = s.baseDEX;
+  r.baseVIT = s.baseVIT;
+  r.baseLUK = s.baseLUK;
+  r.level = s.level;
+  r.exp = s.exp;
+  r.statPoints = s.statPoints;
+  r.entryCameraX = w.entryCameraX;
+  r.entryY = w.entryY;
+  r.entryScreenX = w.entryScreenX;
+  r.money = s.money;
+  r.weapon = s.weapon;
+  r.armour = s.armour;
+  r.shield = s.shield;
+  r.accessory = s.accessory;
+  r.difficulty = s.difficulty;
+  r.slot = game.front.currentSlot;
+  return r;
+}
+
+void applySlot(Game& game, const SlotRecord& r, int slot) {
+  HeroineStats& s = game.heroine.stats;
+  s.HP = r.HP;
+  s.MHP = r.MHP;
+  s.SP = r.SP;
+  s.MSP = r.MSP;
+  s.baseAGI = r.baseAGI;
+  s.baseSTR = r.baseSTR;
+  s.baseINT = r.baseINT;
+  s.baseDEX = r.baseDEX;
+  s.baseVIT = r.baseVIT;
+  s.baseLUK = r.baseLUK;
+  s.level = r.level;
+  s.exp = r.exp;
+  s.statPoints = r.statPoints;
+  s.money = r.money;
+  s.weapon = r.weapon;
+  s.armour = r.armour;
+  s.shield = r.shield;
+  s.accessory = r.accessory;
+  s.difficulty = r.difficulty;
+  game.front.currentSlot = int8_t(slot);
+  if (stageInfo(r.stageId)) {
+    game.world.stageId = r.stageId;
+    setPendingEntry(game, r.entryCameraX, r.entryY, r.entryScreenX);
+  } else {
+    // After the ending the slot names a stage that has nothing in it; the
+    // adventure goes on from the town.
+    game.world.stageId = int8_t(kFirstStage);
+    setPendingEntry(game, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
+  }
+}
+
+bool saveSlot(Game& game) {
+  int slot = game.front.currentSlot;
+  if (slot < 0 || slot >= kSlots) return true;
+  SlotRecord r = slotOfGame(game);
+  auto bytes = encodeSlot(r);
+  std::string path = slotPath(slot);
+  if (!writeGameFile(game.dx, path.c_str(), bytes.data(), bytes.size())) {
+    char text[160];
+    std::snprintf(text, sizeof text, "The game could not be saved into savedata/file%d.dat; the previous save is kept.",
+                  slot + 1);
+    tellPlayer(game, text);
+    return false;
+  }
+  uint8_t summary[kSummaryFileSize];
+  summary[0] = uint8_t(r.stageId);
+  putWord(&summary[1], r.level);
+  // A lost summary costs nothing: the slot list checks it against the slot file.
+  writeGameFile(game.dx, summaryPath(slot).c_str(), summary, sizeof summary);
+  return true;
+}
+
+bool loadSlot(Game& game, int slot) {
+  if (slot < 0 || slot >= kSlots) return false;
+  SlotRecord r;
+  if (const char* why = readSlotFile(game, slot, r)) {
+    tellRefused(game, slot, why);
+    return false;
+  }
+  applySlot(game, r, slot);
+  return true;
+}
+
+void readSlotSummaries(Game& game) {
+  FrontState& f = game.front;
+  for (int n = 0; n < kSlots; ++n) {
+    uint8_t summary[kSummaryFileSize + 1];
+    long got = readUpTo(game.dx, summaryPath(n).c_str(), summary, sizeof summary);
+    bool summaryNamesUse = got == long(kSummaryFileSize) && int8_t(summary[0]) != kEmptySlotStage;
+    bool slotMissing = false;
+    SlotRecord r;
+    const char* why = readSlotFile(game, n, r, &slotMissing);
+    size_t i = size_t(n);
+    f.slotStage[i] = kEmptySlotStage;
+    f.slotLevel[i] = 0;
+    if (!why) {
+      // The slot file decides; its summary may be stale after a failed write.
+      f.slotCondition[i] = SlotCondition::Used;
+      f.slotStage[i] = r.stageId;
+      f.slotLevel[i] = r.level;
+    } else if (slotMissing && !summaryNamesUse) {
+      f.slotCondition[i] = SlotCondition::Empty;
+    } else if (got == long(kSummaryFileSize) && !summaryNamesUse) {
+      // Marked empty: a new game may be saved over whatever is left there.
+      f.slotCondition[i] = SlotCondition::Empty;
+    } else {
+      f.slotCondition[i] = SlotCondition::Damaged;
+    }
+  }
+}
+
+void tellPlayer(Game& game, const char* text) {
+  std::snprintf(game.front.notice.text.data(), game.front.notice.text.size(), "%s", text);
+  game.dx.reportProblem(text);
+}
+
+}  // namespace morvu

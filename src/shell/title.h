@@ -1,0 +1,30 @@
+// The title screen: attract screen, main menu, save slots, difficulty and
+// fighting style of a new game, and the key configuration and gallery it hosts.
+#pragma once
+#include <cstdint>
+
+#include "shell/front_state.h"
+
+namespace morvu {
+
+struct Game;
+
+// Runs the title until the player quits, loads a slot (Continue: the slot's
+// stage and entry are pending) or starts a new game (NewGame: her numbers set,
+// QUEST START shown).
+TitleResult runTitle(Game& game);
+
+// Shared by the title's screens.
+// The animated cursor's cell at title frame t.
+int titleCursorCell(const Game& game);
+// A row of picture letters and digits, character i at x0 + 20 i; spaces draw nothing.
+void drawTitleRow(Game& game, const char* text, int x0, int y);
+// The pad bits of the three configured buttons.
+uint32_t anyConfiguredButton(const Game& game);
+
+// The screens hosted by the title, run as its states.
+void runGallery(Game& game);     // state 8
+void runViewer(Game& game);      // state 9
+void runKeyConfig(Game& game);   // state 30
+
+}  // namespace morvu
