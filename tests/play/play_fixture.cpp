@@ -68,6 +68,9 @@ std::string makeRoot() {
 PlatformOptions markerOptions() {
   PlatformOptions o;
   o.root = markerRoot();
+  // These tests feed the pad themselves and never ask the window; a screen
+  // with a loop of its own (the defeat screen) finds it closed and ends at once.
+  o.maxSamples = 0;
   return o;
 }
 

@@ -107,8 +107,6 @@ TEST_F(PlayLoop, ADefeatRemembersTheKindAndReentersTheStageWithThePenalty) {
   s.exp = 70;  // threshold of level 3 is 150: the penalty takes 15
   s.HP = 0;    // as if the first group's strike had just landed
   g().pad.sample(0);
-  // A closed window ends the defeat screen at once; the penalty and the reload still follow.
-  g().dx.requestClose();
   EXPECT_EQ(playOneFrame(g()), FrameEnd::CutShort);
   EXPECT_EQ(g().play.defeatedBy, 0);
   EXPECT_EQ(s.HP, s.MHP / 2);

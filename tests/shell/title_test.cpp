@@ -123,6 +123,39 @@ TEST(Title, ASavedSlotLoadsWithoutQuestStartAndClosingTheWindowSavesIt) {
   EXPECT_EQ(test::readFile(root + "/savedata/start3.dat"), std::string("\x02\x0c\0\0\0", 5));
 }
 
+TEST(Title, TheEndingDoorShowsTheEndingSavesAndTheSlotThenResumesInTheTown) {
+  std::string root = test::rootWithOwnSaves("title_ending");
+  SlotRecord r;
+  r.stageId = 22;
+  r.HP = r.MHP = 300;
+  r.SP = r.MSP = 60;
+  r.level = 30;
+  // The entry of the ending door itself: she arrives in front of it.
+  r.entryCameraX = 4448;
+  r.entryY = 296;
+  r.entryScreenX = 512;
+  auto bytes = encodeSlot(r);
+  test::writeFile(root + "/savedata/file1.dat", std::string(bytes.begin(), bytes.end()));
+  std::string script = std::string(kLoading) + kToSlotList + "1 b2\n" + "200 -\n" + "1 up\n" +
+                       std::to_string(kEndingFrames + 1) + " -\n" + "20 -\n";
+  Log log = runGame(root, script, 256 + 4 + 1 + 200 + 1 + kEndingFrames + 1 + 20);
+  EXPECT_EQ(log.count("screen", "sequence"), kEndingFrames + 1);
+  EXPECT_EQ(log.last().at("screen"), "title");
+  SlotRecord after = readSlot(root, 0);
+  EXPECT_EQ(after.stageId, kAfterEndingStage);
+  EXPECT_EQ(after.entryCameraX, 4448);
+  EXPECT_EQ(after.entryY, 296);
+  EXPECT_EQ(after.entryScreenX, 512);
+  EXPECT_EQ(after.level, 30);
+
+  // Loaded again, the slot goes on from the town.
+  log = runGame(root, std::string(kLoading) + kToSlotList + "1 b2\n" + "100 -\n", 256 + 4 + 1 + 100);
+  EXPECT_EQ(log.last().at("screen"), "play");
+  EXPECT_EQ(log.last().at("stageId"), "1");
+  EXPECT_EQ(log.last().at("cameraX"), "2096");
+  EXPECT_EQ(log.last().at("level"), "30");
+}
+
 TEST(Title, ADamagedSlotIsRefusedOnTheTitleAndKeptAsItIs) {
   std::string root = test::rootWithOwnSaves("title_damaged");
   test::writeFile(root + "/savedata/file1.dat", "not a save");
