@@ -46,7 +46,7 @@ const char* checkRecord(const SlotRecord& r, int slot) {
   if (r.slot != slot) return "it belongs to another slot";
   if (!savableStage(r.stageId)) return "its stage number is unknown";
   if (!within(r.level, 1, kMaxLevel)) return "its level is out of range";
-  if (!within(r.MHP, 1, kMaxPoints) || !within(r.HP, 0, kMaxPoints) || !within(r.MSP, 0, kMaxPoints) ||
+  if (!within(r.MHP, 1, kMaxPoints) || !within(r.HP, 1, kMaxPoints) || !within(r.MSP, 0, kMaxPoints) ||
       !within(r.SP, 0, kMaxPoints))
     return "its HP or SP are out of range";
   for (int32_t base : {r.baseAGI, r.baseSTR, r.baseINT, r.baseDEX, r.baseVIT, r.baseLUK})

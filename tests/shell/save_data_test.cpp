@@ -84,6 +84,7 @@ TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {
       {"unknown stage", altered(0, "\x63")},
       {"weapon past the table", altered(69, std::string("\x60\0\0\0", 4))},
       {"negative HP", altered(1, "\xff\xff\xff\xff")},
+      {"no HP left", altered(1, std::string("\0\0\0\0", 4))},
       {"level 0", altered(41, std::string("\0\0\0\0", 4))},
       {"difficulty 5", altered(85, "\x05")},
   };
