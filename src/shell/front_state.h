@@ -45,6 +45,7 @@ struct FrontState {
   std::array<int8_t, kSlots> slotStage{kEmptySlotStage, kEmptySlotStage, kEmptySlotStage, kEmptySlotStage};
   std::array<int32_t, kSlots> slotLevel{};
   std::array<SlotCondition, kSlots> slotCondition{};
+  std::array<uint8_t, kSlots> slotRefused{};  // refused once since GAME MODE: chosen again, starts anew
 
   int32_t keyConfigCursor = 0;
   int8_t galleryRow = 0, galleryColumn = 0;

@@ -76,7 +76,10 @@ const char* readSlotFile(Game& game, int slot, SlotRecord& out, bool* missing = 
 
 void tellRefused(Game& game, int slot, const char* reason) {
   char text[160];
-  std::snprintf(text, sizeof text, "savedata/file%d.dat was not loaded: %s.", slot + 1, reason);
+  std::snprintf(text, sizeof text,
+                "savedata/file%d.dat was not loaded: %s.\nChoose it again for a new game; the old file is kept as "
+                "file%d.dat.bad.",
+                slot + 1, reason, slot + 1);
   tellPlayer(game, text);
 }
 
@@ -208,8 +211,25 @@ bool loadSlot(Game& game, int slot) {
   return true;
 }
 
+bool setAsideDamagedSlot(Game& game, int slot) {
+  const std::string path = game.dx.hostPath(slotPath(slot).c_str());
+  if (path.empty()) return false;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    return true;  // nothing there to keep
+  }
+  if (std::rename(path.c_str(), (path + ".bad").c_str()) == 0) return true;
+  char text[160];
+  std::snprintf(text, sizeof text, "savedata/file%d.dat could not be moved aside; the slot is left as it is.",
+                slot + 1);
+  tellPlayer(game, text);
+  return false;
+}
+
 void readSlotSummaries(Game& game) {
   FrontState& f = game.front;
+  f.slotRefused.fill(0);
   for (int n = 0; n < kSlots; ++n) {
     uint8_t summary[kSummaryFileSize + 1];
     long got = readUpTo(game.dx, summaryPath(n).c_str(), summary, sizeof summary);

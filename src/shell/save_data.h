@@ -50,6 +50,11 @@ bool loadSlot(Game& game, int slot);
 // Fills the slot list's stage, level and condition of the four slots.
 void readSlotSummaries(Game& game);
 
+// Moves a damaged slot file aside as fileN.dat.bad (replacing an older one),
+// so a new game can take the slot without destroying what was there. True
+// when nothing is left in the way; a failure is told to the player.
+bool setAsideDamagedSlot(Game& game, int slot);
+
 // Sets the notice line the title shows (also reported on the error stream).
 void tellPlayer(Game& game, const char* text);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "play/glyphs.h"
@@ -79,10 +80,16 @@ bool runSlotList(Game& g) {
   if (confirmed(g)) {
     g.pad.pressed = 0;
     size_t n = size_t(f.slotCursor);
-    if (f.slotCondition[n] == SlotCondition::Empty) {
+    const bool startAnew = f.slotCondition[n] == SlotCondition::Empty ||
+                           (f.slotCondition[n] == SlotCondition::Damaged && f.slotRefused[n] &&
+                            setAsideDamagedSlot(g, f.slotCursor));
+    if (startAnew) {
       playSound(g, g.snd.confirm);
+      f.slotCondition[n] = SlotCondition::Empty;
       f.difficultyCursor = kNormalDifficulty;
       setState(g, TitleState::Difficulty);
+    } else if (f.slotRefused[n]) {
+      playSound(g, g.snd.cancel);  // the damaged file could not be moved aside
     } else if (loadSlot(g, f.slotCursor)) {
       playSound(g, g.snd.confirm);
       f.startPlay = 1;
@@ -90,9 +97,11 @@ bool runSlotList(Game& g) {
       applyWeaponStyle(g);
       return true;
     } else {
-      // Refused (loadSlot has told the player why); the file stays as it is.
+      // Refused (loadSlot has told the player why); the file stays as it is
+      // until the player chooses the slot again for a new game.
       playSound(g, g.snd.cancel);
       f.slotCondition[n] = SlotCondition::Damaged;
+      f.slotRefused[n] = 1;
     }
   }
   if (backed(g)) {
@@ -218,11 +227,21 @@ void drawState(Game& g) {
 // A message about the save files, on a dark band at the foot of the screen.
 void drawNotice(Game& g) {
   if (!g.front.notice.shown()) return;
+  // A long message is cut at its line break into two lines.
+  const char* text = g.front.notice.text.data();
+  const char* brk = std::strchr(text, '\n');
+  const int top = brk ? 432 : 452;
   g.dx.SetFontSize(16);
   g.dx.SetDrawBlendMode(1, 192);
-  g.dx.DrawBox(0, 452, 640, 480, Platform::GetColor(0, 0, 0), 1);
+  g.dx.DrawBox(0, top, 640, 480, Platform::GetColor(0, 0, 0), 1);
   g.dx.SetDrawBlendMode(0, 0);
-  g.dx.DrawFormatString(8, 457, Platform::GetColor(255, 120, 100), "%s", g.front.notice.text.data());
+  const unsigned colour = Platform::GetColor(255, 120, 100);
+  if (!brk) {
+    g.dx.DrawFormatString(8, 457, colour, "%s", text);
+    return;
+  }
+  g.dx.DrawFormatString(8, 437, colour, "%.*s", int(brk - text), text);
+  g.dx.DrawFormatString(8, 457, colour, "%s", brk + 1);
 }
 
 void enterTitle(Game& g) {

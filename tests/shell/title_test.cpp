@@ -165,6 +165,12 @@ TEST(Title, ADamagedSlotIsRefusedOnTheTitleAndKeptAsItIs) {
   EXPECT_EQ(log.count("screen", "play"), 0);
   EXPECT_EQ(log.last().at("titleState"), "1");  // still in the slot list
   EXPECT_EQ(test::readFile(root + "/savedata/file1.dat"), "not a save");
+
+  // Chosen again, the slot takes a new game; the damaged file is kept aside.
+  script = std::string(kLoading) + kToSlotList + "1 b2\n1 -\n1 b2\n1 -\n" + "1 b2\n1 -\n1 b2\n" + "40 -\n";
+  log = runGame(root, script, 256 + 4 + 4 + 4 + 1 + 40);
+  EXPECT_EQ(log.last().at("screen"), "sequence");  // QUEST START of the new game
+  EXPECT_EQ(test::readFile(root + "/savedata/file1.dat.bad"), "not a save");
 }
 
 TEST(Title, EscapeOnTheTitleEndsTheProgramAndBackReturnsToTheAttractScreen) {
