@@ -30,13 +30,18 @@ int wrap(int value, int last) { return value < 0 ? last : value > last ? 0 : val
 
 void play(Game& g, int sound) { g.dx.PlaySoundMem(sound, 1, 1); }
 
-void buy(Game& g, const ShopList& list) {
+// The purchase answered yes. The row and the money are checked once more: a
+// purchase that is no longer possible buzzes and changes nothing.
+bool buy(Game& g, const ShopList& list) {
   HeroineStats& s = g.heroine.stats;
   const int32_t row = g.play.shopSelection;
+  if (row == kNoSelection || row < 0 || row >= itemRows(list.table)) return false;
   const int32_t cost = shopCost(s, list.table, row);
+  if (s.money < cost) return false;
   if (cost > 0) s.money -= cost;
   wornRow(s, list.table) = row;
   if (list.table == ItemTable::Weapon) applyWeaponStyle(g);
+  return true;
 }
 
 // The list's own keys; a confirm may open a dialog.
@@ -62,6 +67,12 @@ void handleListInput(Game& g, const ShopList& list) {
     } else {
       play(g, g.snd.cancel);  // an empty line sells nothing
     }
+  }
+  // A dialog opened by this press speaks of the row under the cursor: the
+  // directions of the same frame must not move it away.
+  if (p.shopDialog != ShopNoDialog) {
+    g.pad.pressed = 0;
+    return;
   }
   if (pressed & pad::kRight) {
     p.shopCategory = wrap(p.shopCategory + 1, kShopCategories - 1);
@@ -97,10 +108,7 @@ void runConfirmDialog(Game& g, const ShopList& list) {
   }
   drawShopConfirm(g, list, shopCost(g.heroine.stats, list.table, p.shopSelection));
   if (!(pressed & g.buttons.confirm())) return;
-  if (p.shopAnswer == 0) {
-    play(g, g.snd.confirm);
-    buy(g, list);
-  }
+  if (p.shopAnswer == 0) play(g, buy(g, list) ? g.snd.confirm : g.snd.cancel);
   p.shopDialog = ShopNoDialog;
   g.pad.pressed = 0;
 }

@@ -11,6 +11,7 @@
 #include "play/items.h"
 #include "play/stats.h"
 #include "play_fixture.h"
+#include "shell/save_data.h"
 
 namespace morvu::test {
 namespace {
@@ -92,13 +93,14 @@ TEST_F(ShopTest, PurchasesTradeInTheWornItemForHalfItsPrice) {
     int32_t worn;        // row of the same table worn before
     int32_t moneyOverCost;
     bool buys;
+    int32_t cost;        // price less half the worn item's price
   };
   const Case cases[] = {
-      {"exactly the money", 0, 2, 0, 0, true},
-      {"one short", 0, 2, 0, -1, false},
-      {"an armour", 1, 1, 0, 50, true},
-      {"the same item again", 2, 0, shopList(2, kSpot).first, 0, true},
-      {"cheaper than half the worn one", 3, 0, 18, 5, true},
+      {"exactly the money", 0, 2, 0, 0, true, 1099965},  // spike 1100000 for a club 70
+      {"one short", 0, 2, 0, -1, false, 1099965},
+      {"an armour", 1, 1, 0, 50, true, 149975},  // 150000 for a cotton shirt 50
+      {"the same item again", 2, 0, 5, 0, true, 50000},  // shield 5, 100000, again
+      {"cheaper than half the worn one", 3, 0, 18, 5, true, -220000},  // 30000 for a ring of 500000
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,8 +109,7 @@ TEST_F(ShopTest, PurchasesTradeInTheWornItemForHalfItsPrice) {
     const ShopList list = shopList(c.category, kSpot);
     const int32_t row = list.first + c.row;
     wornRow(stats(), list.table) = c.worn;
-    const int32_t price = itemRecord(list.table, row).price;
-    const int32_t cost = price - itemRecord(list.table, c.worn).price / 2;
+    const int32_t cost = c.cost;
     const int32_t start = std::max(cost, 0) + c.moneyOverCost;
     stats().money = start;
     pointAt(c.category, c.row);
@@ -127,6 +128,70 @@ TEST_F(ShopTest, PurchasesTradeInTheWornItemForHalfItsPrice) {
       EXPECT_EQ(figures(), preview);
     }
   }
+}
+
+TEST_F(ShopTest, AConfirmChordedWithADirectionBuysTheRowItOffered) {
+  // Stock 2; she wears the club (70), the cotton shirt and the guard (30).
+  struct Case {
+    const char* name;
+    int category, row;
+    uint32_t chord;
+    int32_t money;
+    ItemTable table;
+    int32_t bought, moneyAfter;
+  };
+  const Case cases[] = {
+      {"down onto a dearer item", 0, 0, keys::down, 200000, ItemTable::Weapon, 12, 30035},  // 170000 - 35
+      {"down past the last item", 2, 2, keys::down, 250000, ItemTable::Shield, 7, 50015},   // 200000 - 15
+      {"right into a shorter list", 0, 4, keys::right, 400000, ItemTable::Weapon, 16, 50035},  // 350000 - 35
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildFlatStage();
+    openShop();
+    stats().money = c.money;
+    pointAt(c.category, c.row);
+    press(keys::jump | c.chord);
+    EXPECT_EQ(g().play.shopDialog, ShopConfirm);
+    EXPECT_EQ(g().play.shopRow, c.row);
+    EXPECT_EQ(g().play.shopCategory, c.category);
+    press(keys::jump);
+    EXPECT_EQ(g().play.shopDialog, ShopNoDialog);
+    EXPECT_EQ(wornRow(stats(), c.table), c.bought);
+    EXPECT_EQ(stats().money, c.moneyAfter);
+  }
+}
+
+TEST_F(ShopTest, NoChordOfKeysLeavesHerInDebtOrWearingSomethingUnknown) {
+  const uint32_t chords[] = {0, keys::down, keys::up, keys::left, keys::right, keys::attack, keys::esc};
+  // What must hold after every frame: a save of the game loads back.
+  auto holds = [&](const char* when) {
+    SlotRecord r = slotOfGame(g());
+    r.slot = 0;
+    const auto bytes = encodeSlot(r);
+    SlotRecord out;
+    const char* why = decodeSlot(bytes.data(), bytes.size(), 0, out);
+    EXPECT_EQ(why, nullptr) << when << ": " << why << " (money " << stats().money << ")";
+    return why == nullptr;
+  };
+  openShop();
+  for (int32_t money : {100, 1000000})
+    for (int category = 0; category < kShopCategories; ++category)
+      for (int row = 0; row <= kShopExitRow; ++row)
+        for (uint32_t chord : chords) {
+          stats().money = money;
+          stats().weapon = stats().armour = stats().shield = stats().accessory = 0;
+          g().play.menuState = MenuState::Shop;
+          g().play.shopDialog = ShopNoDialog;
+          pointAt(category, row);
+          press(keys::jump | chord);
+          bool ok = holds("the chord");
+          for (int answer = 0; answer < 2 && ok; ++answer) {
+            press(keys::jump);
+            ok = holds("the answer");
+          }
+          ASSERT_TRUE(ok) << "category " << category << " row " << row << " chord " << chord;
+        }
 }
 
 TEST_F(ShopTest, DialogAnswersNoByLeftRightOrCancel) {
