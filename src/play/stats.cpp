@@ -99,6 +99,55 @@ int32_t* baseStatOfRow(HeroineStats& s, int row) {
   }
 }
 
+int32_t pointsEarnedUpTo(int32_t level, int32_t difficulty) {
+  int32_t sum = 0;
+  for (int32_t l = 2; l <= std::min(level, kMaxLevel); ++l) sum += levelUpPoints(l, difficulty);
+  return sum;
+}
+
+bool pointsAccountedFor(const HeroineStats& s) {
+  if (s.statPoints < 0 || s.level < 1 || s.level > kMaxLevel) return false;
+  const int32_t budget = pointsEarnedUpTo(s.level, s.difficulty);
+  if (s.statPoints > budget) return false;
+  const int32_t bases[6] = {s.baseSTR, s.baseAGI, s.baseVIT, s.baseINT, s.baseDEX, s.baseLUK};
+  for (const StyleStart& st : kStyleStarts) {
+    const int32_t starts[6] = {st.STR, st.AGI, st.VIT, st.INT, st.DEX, st.LUK};
+    int32_t spent = s.statPoints;
+    for (size_t i = 0; i < 6 && spent <= budget; ++i) {
+      if (bases[i] < starts[i]) spent = budget + 1;
+      // Stops as soon as the budget is passed, so any number is cheap to check.
+      for (int32_t v = starts[i]; v < bases[i] && spent <= budget; ++v) spent += statCost(v);
+    }
+    if (spent <= budget) return true;
+  }
+  return false;
+}
+
+namespace {
+// The most any row of a table gives of one bonus.
+int32_t bestBonus(ItemTable table, int32_t ItemRecord::* field) {
+  int32_t best = 0;
+  for (int row = 0; row < itemRows(table); ++row) best = std::max(best, itemRecord(table, row).*field);
+  return best;
+}
+int32_t bestOfAllTables(int32_t ItemRecord::* field) {
+  return bestBonus(ItemTable::Weapon, field) + bestBonus(ItemTable::Armour, field) +
+         bestBonus(ItemTable::Shield, field) + bestBonus(ItemTable::Accessory, field);
+}
+}  // namespace
+
+int32_t highestMaxHP(const HeroineStats& s) {
+  DerivedStats d;
+  d.mhpBonus = bestOfAllTables(&ItemRecord::mhp);
+  return maxHPFor(s, d);
+}
+
+int32_t highestMaxSP(const HeroineStats& s) {
+  DerivedStats d;
+  d.INT = s.baseINT + bestOfAllTables(&ItemRecord::intel);
+  return maxSPFor(s, d);
+}
+
 bool checkLevelUp(Game& game) {
   HeroineStats& s = game.heroine.stats;
   // The table has no step out of the top level: she stays there.
@@ -107,7 +156,7 @@ bool checkLevelUp(Game& game) {
   game.play.menuState = MenuState::Status;
   game.play.statusTimer = 0;
   s.level += 1;
-  s.statPoints += levelUpPoints(s.level, s.difficulty);
+  s.statPoints = addSaturating(s.statPoints, levelUpPoints(s.level, s.difficulty));
   game.dx.PlaySoundMem(game.snd.item, 1, 1);
   return true;
 }

@@ -48,6 +48,22 @@ int32_t* baseStatOfRow(HeroineStats& s, int row);
 // Points a level-up to `newLevel` grants.
 constexpr int32_t levelUpPoints(int32_t newLevel, int32_t difficulty) { return newLevel / 2 + 9 - 2 * difficulty; }
 
+// Points all level-ups from level 1 up to `level` grant together.
+int32_t pointsEarnedUpTo(int32_t level, int32_t difficulty);
+// True when play can have produced these base statistics and unspent points:
+// some fighting style's starting values, raised on the status screen with no
+// more points than her level-ups gave.
+bool pointsAccountedFor(const HeroineStats& s);
+// The largest MHP and MSP she can have at her level and base statistics,
+// wearing the items that give the most of them.
+int32_t highestMaxHP(const HeroineStats& s);
+int32_t highestMaxSP(const HeroineStats& s);
+
+// a + b, held at the largest int32 instead of wrapping (b >= 0).
+constexpr int32_t addSaturating(int32_t a, int32_t b) {
+  return a > INT32_MAX - b ? INT32_MAX : a + b;
+}
+
 // The level-up check of the frame: at most one level, any surplus lost; opens
 // the status screen with its flourish. True when a level was gained.
 bool checkLevelUp(Game& game);

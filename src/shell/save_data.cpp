@@ -32,30 +32,45 @@ int32_t getWord(const uint8_t* at) { return int32_t(rd32(at)); }
 
 bool within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
-// Stages a game of ours can be saved in.
-bool savableStage(int stage) { return stageInfo(stage) != nullptr || stage == kAfterEndingStage; }
+// Stages a game can be saved in: every number an exit or a door of the stage
+// catalogue leads to (the regions beyond the town included), and the stage
+// after the ending.
+constexpr int kLastReachableStage = 72;
+static_assert(kAfterEndingStage <= kLastReachableStage);
+bool savableStage(int stage) { return within(stage, 1, kLastReachableStage); }
 
-// Bounds no real game reaches; they keep a foreign or damaged file from
-// putting numbers into play that overflow the formulas or index past tables.
-constexpr int32_t kMaxPoints = 999999;     // HP, SP and their maxima
-constexpr int32_t kMaxBaseStat = 9999;
-constexpr int32_t kMaxMoney = 999999999;
 constexpr int32_t kMaxEntryOffset = 20000;  // view offset and positions of an entry
 
+// Every field is held to what play can produce, so that a slot saved from any
+// moment of a game loads back and nothing else gets into play.
 const char* checkRecord(const SlotRecord& r, int slot) {
   if (r.slot != slot) return "it belongs to another slot";
   if (!savableStage(r.stageId)) return "its stage number is unknown";
   if (!within(r.level, 1, kMaxLevel)) return "its level is out of range";
-  if (!within(r.MHP, 1, kMaxPoints) || !within(r.HP, 1, kMaxPoints) || !within(r.MSP, 0, kMaxPoints) ||
-      !within(r.SP, 0, kMaxPoints))
+  if (!within(r.difficulty, 0, 4)) return "its difficulty is out of range";
+  HeroineStats s;
+  s.baseAGI = r.baseAGI;
+  s.baseSTR = r.baseSTR;
+  s.baseINT = r.baseINT;
+  s.baseDEX = r.baseDEX;
+  s.baseVIT = r.baseVIT;
+  s.baseLUK = r.baseLUK;
+  s.level = r.level;
+  s.statPoints = r.statPoints;
+  s.difficulty = r.difficulty;
+  // Points and statistics first: the maxima below are computed from them.
+  if (!pointsAccountedFor(s)) return "its statistics or points are more than its level gives";
+  // The maxima are recomputed only now and then, so they may lag behind her
+  // level and items, but never pass what the best items would give.
+  if (!within(r.MHP, 1, highestMaxHP(s)) || !within(r.HP, 1, r.MHP) || !within(r.MSP, 0, highestMaxSP(s)) ||
+      !within(r.SP, 0, r.MSP))
     return "its HP or SP are out of range";
-  for (int32_t base : {r.baseAGI, r.baseSTR, r.baseINT, r.baseDEX, r.baseVIT, r.baseLUK})
-    if (!within(base, 1, kMaxBaseStat)) return "its statistics are out of range";
-  if (r.exp < 0 || r.statPoints < 0 || !within(r.money, 0, kMaxMoney)) return "its experience, points or money are out of range";
+  // Play holds experience and money at the largest int32 and never below 0;
+  // at the top level experience keeps gathering without a level-up.
+  if (r.exp < 0 || r.money < 0) return "its experience or money are out of range";
   if (!within(r.weapon, 0, kWeaponRows - 1) || !within(r.armour, 0, kArmourRows - 1) ||
       !within(r.shield, 0, kShieldRows - 1) || !within(r.accessory, 0, kAccessoryRows - 1))
     return "its equipment is unknown";
-  if (!within(r.difficulty, 0, 4)) return "its difficulty is out of range";
   for (int32_t v : {r.entryCameraX, r.entryY, r.entryScreenX})
     if (!within(v, -kMaxEntryOffset, kMaxEntryOffset)) return "its entry position is out of range";
   return nullptr;

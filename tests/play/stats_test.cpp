@@ -14,11 +14,15 @@ using namespace keys;
 class Stats : public PlayTest {};
 
 TEST_F(Stats, NewGamesStartWithTheStyleOfTheirWeapon) {
+  // MHP = bonus + 8 level + 12 VIT + ((level + VIT) / 5)^2 + 600, MSP = 6 INT + 4 level + ((level + INT) / 10)^2 + 200:
+  // mace VIT 3: 8 + 36 + 0 + 600 = 644, INT 1: 6 + 4 + 0 + 200 = 210;
+  // book VIT 1: 620, INT 7 + 4 of the book: 66 + 4 + 1 + 200 = 271; knuckles VIT 1: 620, INT 1: 210.
   struct Case {
     int style;
-    int32_t weapon, look, STR, AGI, VIT, INT, DEX, LUK;
+    int32_t weapon, look, STR, AGI, VIT, INT, DEX, LUK, MHP, MSP;
   };
-  for (Case c : {Case{0, 0, 0, 7, 1, 3, 1, 2, 1}, Case{1, 32, 1, 1, 2, 1, 7, 3, 1}, Case{2, 64, 5, 1, 7, 1, 1, 2, 3}}) {
+  for (Case c : {Case{0, 0, 0, 7, 1, 3, 1, 2, 1, 644, 210}, Case{1, 32, 1, 1, 2, 1, 7, 3, 1, 620, 271},
+                 Case{2, 64, 5, 1, 7, 1, 1, 2, 3, 620, 210}}) {
     Heroine h;
     startNewHeroine(h, c.style, 3);
     const HeroineStats& s = h.stats;
@@ -31,9 +35,8 @@ TEST_F(Stats, NewGamesStartWithTheStyleOfTheirWeapon) {
     EXPECT_EQ(s.difficulty, 3);
     EXPECT_EQ(s.HP, s.MHP);
     EXPECT_EQ(s.SP, s.MSP);
-    // MHP = bonus + 8 level + 12 VIT + ((level + VIT) / 5)^2 + 600, MSP = 6 INT + 4 level + ((level + INT) / 10)^2 + 200.
-    EXPECT_EQ(s.MHP, wornWeapon(h).mhp + 8 + 12 * c.VIT + ((1 + c.VIT) / 5) * ((1 + c.VIT) / 5) + 600);
-    EXPECT_EQ(s.MSP, 6 * h.derived.INT + 4 + ((1 + h.derived.INT) / 10) * ((1 + h.derived.INT) / 10) + 200);
+    EXPECT_EQ(s.MHP, c.MHP) << c.style;
+    EXPECT_EQ(s.MSP, c.MSP) << c.style;
   }
 }
 
@@ -55,6 +58,52 @@ TEST_F(Stats, DerivedStatisticsAddTheFourWornItems) {
   EXPECT_EQ(f.def, 3 + 0 + 0 + 75);
   EXPECT_EQ(f.matk, 3 + 0 + 30);
   EXPECT_EQ(f.crt, 0 + 3);
+}
+
+TEST_F(Stats, LevelUpPointsStopAtTheLargestInt32) {
+  buildFlatStage();
+  HeroineStats& s = hero().stats;
+  s.difficulty = 0;
+  s.level = 9;
+  s.exp = 2147483647;
+  s.statPoints = 2147483647 - 5;  // level 10 grants 14
+  frame(0);
+  EXPECT_EQ(s.level, 10);
+  EXPECT_EQ(s.statPoints, 2147483647);
+}
+
+TEST(StatPoints, WhatLevelsGiveAndWhatStatisticsCost) {
+  // Level 2 at very easy: 1 + 9 = 10; up to 90: halves 2025 + 9 x 89 = 2826; very hard 2025 + 89.
+  EXPECT_EQ(pointsEarnedUpTo(1, 0), 0);
+  EXPECT_EQ(pointsEarnedUpTo(2, 0), 10);
+  EXPECT_EQ(pointsEarnedUpTo(90, 0), 2826);
+  EXPECT_EQ(pointsEarnedUpTo(90, 4), 2114);
+  struct Case {
+    const char* what;
+    int32_t level, difficulty, STR, AGI, VIT, INT, DEX, LUK, points;
+    bool reachable;
+  };
+  const Case cases[] = {
+      {"a new mace game", 1, 2, 7, 1, 3, 1, 2, 1, 0, true},
+      {"a new book game", 1, 2, 1, 2, 1, 7, 3, 1, 0, true},
+      {"a new knuckle game", 1, 2, 1, 7, 1, 1, 2, 3, 0, true},
+      {"no style starts there", 1, 2, 1, 1, 1, 1, 1, 1, 0, false},
+      // Level 2 at normal gives 1 + 9 - 4 = 6: STR 7 -> 13 costs 6.
+      {"level 2, all spent on STR", 2, 2, 13, 1, 3, 1, 2, 1, 0, true},
+      {"level 2, one too many", 2, 2, 14, 1, 3, 1, 2, 1, 0, false},
+      {"level 2, points kept", 2, 2, 7, 1, 3, 1, 2, 1, 6, true},
+      // STR 19 -> 20 costs 1, 20 -> 21 costs 2: 7 -> 21 is 13 + 2 = 15.
+      {"the step at 20", 3, 0, 21, 1, 3, 1, 2, 1, 5, true},  // 10 + 10 = 20 points
+      {"the step at 20, one short", 3, 0, 21, 1, 3, 1, 2, 1, 6, false},
+  };
+  for (const Case& c : cases) {
+    HeroineStats s;
+    s.level = c.level;
+    s.difficulty = int8_t(c.difficulty);
+    s.baseSTR = c.STR, s.baseAGI = c.AGI, s.baseVIT = c.VIT, s.baseINT = c.INT, s.baseDEX = c.DEX, s.baseLUK = c.LUK;
+    s.statPoints = c.points;
+    EXPECT_EQ(pointsAccountedFor(s), c.reachable) << c.what;
+  }
 }
 
 TEST_F(Stats, LevelUpPointsFallWithDifficulty) {

@@ -47,12 +47,21 @@ TEST_F(SaveTest, ASavedGameLoadsBackFieldForFieldWithItsSummary) {
 
   std::string bytes = test::readFile(file("file3.dat"));
   ASSERT_EQ(bytes.size(), kSlotFileSize);
-  EXPECT_EQ(bytes[0], 9);                                      // stage
-  EXPECT_EQ(bytes.substr(41, 4), std::string("\x0e\0\0\0", 4));  // level, little-endian
-  EXPECT_EQ(bytes.substr(57, 4), std::string("\x40\x01\0\0", 4));  // entry y 320
+  EXPECT_EQ(bytes[0], 9);  // stage
+  // Every word at its place, little-endian.
+  const std::pair<size_t, int32_t> words[] = {
+      {1, 151},   {5, 302},   {9, 41},     {13, 83},  {17, 4},      {21, 25},  {25, 6},
+      {29, 12},   {33, 9},    {37, 3},     {41, 14},  {45, 1234},   {49, 7},   {53, 4448},
+      {57, 320},  {61, -64},  {65, 56789}, {69, 5},   {73, 3},      {77, 2},   {81, 11},
+  };
+  for (auto [at, value] : words) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
+    EXPECT_EQ(int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24), value)
+        << "offset " << at;
+  }
   EXPECT_EQ(bytes.substr(61, 4), std::string("\xc0\xff\xff\xff", 4));  // entry screen x -64
-  EXPECT_EQ(bytes[85], 3);                                     // difficulty
-  EXPECT_EQ(bytes[86], 2);                                     // the slot itself
+  EXPECT_EQ(bytes[85], 3);  // difficulty
+  EXPECT_EQ(bytes[86], 2);  // the slot itself
   EXPECT_EQ(test::readFile(file("start3.dat")), std::string("\x09\x0e\0\0\0", 5));
   EXPECT_FALSE(std::filesystem::exists(file("file1.dat")));
 
@@ -102,6 +111,94 @@ TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {
     readSlotSummaries(g());
     EXPECT_EQ(g().front.slotCondition[0], SlotCondition::Damaged);
   }
+}
+
+// The largest numbers play can produce: level 90 at very easy gives 2826
+// points (the halves of 2..90 make 2025, and 9 a level 801). The mace style
+// spends 2819 of them raising VIT from 3 to 326 (17 + 40 + 60 + ... + 320 + 6 x 17),
+// 7 are left, too few for the next point (17). With the best MHP item of each
+// table (300 + 1300 + 1200 + 700) MHP is 3500 + 720 + 3912 + 83^2 + 600 = 15621;
+// INT 1 + 40 + 23 + 16 + 11 gives MSP 546 + 360 + 18^2 + 200 = 1430.
+SlotRecord largestReachable() {
+  SlotRecord r;
+  r.stageId = 72;
+  r.baseAGI = 1; r.baseSTR = 7; r.baseINT = 1; r.baseDEX = 2; r.baseVIT = 326; r.baseLUK = 1;
+  r.level = 90; r.exp = 2147483647; r.statPoints = 7; r.difficulty = 0;
+  r.HP = r.MHP = 15621;
+  r.SP = r.MSP = 1430;
+  r.money = 2147483647;
+  r.weapon = 95; r.armour = 12; r.shield = 10; r.accessory = 18;
+  r.entryCameraX = 12160; r.entryY = 480; r.entryScreenX = 640;
+  return r;
+}
+
+TEST_F(SaveTest, EverySlotPlayCanProduceLoadsBackAndNothingBeyondIt) {
+  struct Case {
+    const char* what;
+    void (*change)(SlotRecord&);
+    bool loads;
+  };
+  const Case cases[] = {
+      {"the largest reachable numbers", [](SlotRecord&) {}, true},
+      {"a new game's mace heroine", [](SlotRecord& r) {
+         r = SlotRecord{};
+         r.stageId = 1; r.baseSTR = 7; r.baseVIT = 3; r.baseDEX = 2; r.HP = r.MHP = 644; r.SP = r.MSP = 210;
+         r.money = 10;
+       }, true},
+      {"every stage a door leads to", [](SlotRecord& r) { r.stageId = 54; }, true},
+      {"stage 73", [](SlotRecord& r) { r.stageId = 73; }, false},
+      {"stage 0", [](SlotRecord& r) { r.stageId = 0; }, false},
+      {"level 91", [](SlotRecord& r) { r.level = 91; }, false},
+      {"one point more than level 90 gives", [](SlotRecord& r) { r.statPoints = 8; }, false},
+      {"VIT one above what the points buy", [](SlotRecord& r) { r.baseVIT = 327; r.statPoints = 0; }, false},
+      {"points of a harder difficulty", [](SlotRecord& r) { r.difficulty = 1; }, false},
+      // Very hard, level 90: 2025 + 89 = 2114 points, all unspent by the book style.
+      {"very hard, all points kept", [](SlotRecord& r) {
+         r.difficulty = 4; r.baseAGI = 2; r.baseSTR = 1; r.baseINT = 7; r.baseDEX = 3; r.baseVIT = 1;
+         r.statPoints = 2114; r.HP = r.MHP = 1000; r.SP = r.MSP = 1000;
+       }, true},
+      {"very hard, one point more", [](SlotRecord& r) {
+         r.difficulty = 4; r.baseAGI = 2; r.baseSTR = 1; r.baseINT = 7; r.baseDEX = 3; r.baseVIT = 1;
+         r.statPoints = 2115; r.HP = r.MHP = 1000; r.SP = r.MSP = 1000;
+       }, false},
+      {"points at the largest int32", [](SlotRecord& r) { r.statPoints = 2147483647; }, false},
+      {"a base below every style's start", [](SlotRecord& r) { r.baseSTR = 0; }, false},
+      {"HP above MHP", [](SlotRecord& r) { r.HP = 15622; r.MHP = 15621; }, false},
+      {"HP 999999 of 644", [](SlotRecord& r) { r.HP = 999999; r.MHP = 644; }, false},
+      {"MHP above the best items'", [](SlotRecord& r) { r.HP = r.MHP = 15622; }, false},
+      {"a maximum behind her level", [](SlotRecord& r) { r.HP = 100; r.MHP = 644; }, true},
+      {"SP above MSP", [](SlotRecord& r) { r.SP = 1431; }, false},
+      {"MSP above the best items'", [](SlotRecord& r) { r.SP = r.MSP = 1431; }, false},
+      {"negative money", [](SlotRecord& r) { r.money = -65; }, false},
+      {"negative experience", [](SlotRecord& r) { r.exp = -1; }, false},
+      {"a shield past its table", [](SlotRecord& r) { r.shield = 11; }, false},
+      {"a weapon row 100", [](SlotRecord& r) { r.weapon = 100; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SlotRecord r = largestReachable();
+    c.change(r);
+    r.slot = 1;
+    const auto bytes = encodeSlot(r);
+    SlotRecord out;
+    const char* why = decodeSlot(bytes.data(), bytes.size(), 1, out);
+    EXPECT_EQ(why == nullptr, c.loads) << (why ? why : "loaded");
+    if (c.loads && !why) {
+      EXPECT_EQ(out, r);
+    }
+  }
+
+  // Saved from play and loaded into a game, the largest numbers come back whole.
+  playSomeWhile(1);
+  applySlot(g(), largestReachable(), 1);
+  g().world.stageId = 72;
+  setPendingEntry(g(), 12160, 480, 640);
+  ASSERT_TRUE(saveSlot(g()));
+  g().heroine.stats = HeroineStats{};
+  ASSERT_TRUE(loadSlot(g(), 1));
+  EXPECT_EQ(g().heroine.stats.money, 2147483647);
+  EXPECT_EQ(g().heroine.stats.level, 90);
+  EXPECT_EQ(g().heroine.stats.HP, 15621);
 }
 
 TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveAndSaysSo) {

@@ -9,6 +9,7 @@
 #include "shell/save_data.h"
 #include "shell/sequences.h"
 #include "shell/startup.h"
+#include "shell/title.h"
 #include "support/headless.h"
 
 namespace morvu {
@@ -65,6 +66,38 @@ SlotRecord readSlot(const std::string& root, int slot) {
 constexpr const char* kLoading = "256 -\n";
 constexpr const char* kToSlotList = "1 b2\n1 -\n1 b2\n1 -\n";  // attract, then GAME MODE
 
+TEST(TitleSlotList, TheLevelStandsAtCharacter14AndTens14Units15) {
+  FrontState f;
+  f.slotCondition = {SlotCondition::Used, SlotCondition::Used, SlotCondition::Damaged, SlotCondition::Empty};
+  f.slotLevel = {7, 42, 0, 0};
+  char row[24];
+  slotListRow(f, 0, row, sizeof row);
+  EXPECT_STREQ(row, "FILE 1 LOAD LV7");
+  EXPECT_EQ(row[14], '7');
+  slotListRow(f, 1, row, sizeof row);
+  EXPECT_EQ(row[14], '4');
+  EXPECT_EQ(row[15], '2');
+  slotListRow(f, 2, row, sizeof row);
+  EXPECT_STREQ(row, "FILE 3 DAMAGED");
+  slotListRow(f, 3, row, sizeof row);
+  EXPECT_STREQ(row, "FILE 4 NEW GAME");
+}
+
+TEST(TitlePicture, TheScrollWrapsBeforeTheStripsEndAndIsUnchangedUntilThen) {
+  // The strips run out when scroll / 3 passes 20 x 640 (scroll 38400, after
+  // 74240 frames). The two pictures make the view repeat every 3840.
+  float scroll = 1280;
+  for (int n = 1; n <= 100000; ++n) {
+    scroll = advanceTitleScroll(scroll);
+    if (n < 7680) {
+      ASSERT_EQ(scroll, 1280 + 0.5f * float(n)) << n;  // exactly as before the wrap existed
+    }
+    ASSERT_GE(scroll, 1280.0f) << n;
+    ASSERT_LT(scroll, 5120.0f) << n;
+  }
+  EXPECT_EQ(advanceTitleScroll(5119.5f), 1280.0f);  // one step past 5119.5 is the start again
+}
+
 TEST(Title, ANewGameIsChosenStartsWithQuestStartAndIsSavedOnExit) {
   std::string root = test::rootWithOwnSaves("title_new");
   std::string script = std::string(kLoading) + kToSlotList +
@@ -91,6 +124,7 @@ TEST(Title, ANewGameIsChosenStartsWithQuestStartAndIsSavedOnExit) {
 TEST(Title, ASavedSlotLoadsWithoutQuestStartAndClosingTheWindowSavesIt) {
   std::string root = test::rootWithOwnSaves("title_continue");
   SlotRecord r;
+  r.baseSTR = 7, r.baseVIT = 3, r.baseDEX = 2;  // the mace style's start
   r.stageId = 2;
   r.HP = 40;
   r.MHP = 400;
@@ -126,6 +160,7 @@ TEST(Title, ASavedSlotLoadsWithoutQuestStartAndClosingTheWindowSavesIt) {
 TEST(Title, TheEndingDoorShowsTheEndingSavesAndTheSlotThenResumesInTheTown) {
   std::string root = test::rootWithOwnSaves("title_ending");
   SlotRecord r;
+  r.baseSTR = 7, r.baseVIT = 3, r.baseDEX = 2;  // the mace style's start
   r.stageId = 22;
   r.HP = r.MHP = 300;
   r.SP = r.MSP = 60;
