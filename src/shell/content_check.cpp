@@ -34,6 +34,7 @@ std::vector<std::string> checkContent(const std::string& root) {
     checkPicture(root, illustrationPath(kind), 640, 480, out);
   }
   checkPicture(root, kLoadingPicture, 0, 0, out);
+  for (const char* p : kTitlePictures) checkPicture(root, p, 640, 480, out);
   for (const char* s : kEffectFiles) {
     WavInfo info;
     if (!readWavInfo(mapPath(root, s), info)) out.push_back(std::string(s) + ": missing or not a PCM WAV file");

@@ -77,6 +77,8 @@ constexpr std::array<ImageFile, 27> kImageFiles = {{
 
 // The loading picture has no fixed size; it is drawn whole at (64, 90).
 constexpr const char* kLoadingPicture = "acobmp\\vact.bmp";
+// The title's landscape, two 640 x 480 halves that alternate as it scrolls.
+constexpr const char* kTitlePictures[2] = {"bmp\\thaik1.bmp", "bmp\\thaik2.bmp"};
 
 constexpr std::array<const char*, 13> kEffectFiles = {
     "se\\die.wav",  "se\\item.wav",  "se\\senntaku.wav", "se\\select.wav",   "se\\th.wav",

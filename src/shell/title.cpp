@@ -10,6 +10,7 @@
 #include "play/stats.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "shell/manifest.h"
 #include "shell/menu_cursor.h"
 #include "shell/save_data.h"
 #include "shell/sequences.h"
@@ -21,6 +22,8 @@ constexpr int kRowX = 130;        // first character of every menu row
 constexpr int kCharStep = 20;
 constexpr int kSkyDivisor = 3;    // the title picture scrolls at a third of `scroll`
 constexpr int kTitleStrips = 20;  // the picture ends after this many 640-pixel strips
+constexpr float kTitleScrollStart = 1280;
+constexpr float kTitleScrollPeriod = 2 * 640 * kSkyDivisor;  // 3840: thaik1 and thaik2 once each
 
 constexpr const char* kMainRows[] = {"GAME MODE", "CG MODE", "KEY CONFIG", "EXIT"};
 enum MainRow : int { RowGameMode = 0, RowGallery, RowKeyConfig, RowExit };
@@ -189,13 +192,7 @@ void drawSlotList(Game& g) {
   const FrontState& f = g.front;
   for (int n = 0; n < kSlots; ++n) {
     char row[24];
-    size_t i = size_t(n);
-    if (f.slotCondition[i] == SlotCondition::Used)
-      std::snprintf(row, sizeof row, "FILE %d LOAD LV %d", n + 1, int(f.slotLevel[i]));
-    else if (f.slotCondition[i] == SlotCondition::Damaged)
-      std::snprintf(row, sizeof row, "FILE %d DAMAGED", n + 1);
-    else
-      std::snprintf(row, sizeof row, "FILE %d NEW GAME", n + 1);
+    slotListRow(f, n, row, sizeof row);
     drawTitleRow(g, row, kRowX, 240 + 50 * n + (n == f.slotCursor ? bob(g) : 0));
   }
   drawCursor(g, 80, 234 + 50 * f.slotCursor);
@@ -250,7 +247,7 @@ void enterTitle(Game& g) {
   f.startPlay = 0;
   f.titleState = TitleState::Attract;
   f.t = -1;
-  f.scroll = 1280;
+  f.scroll = kTitleScrollStart;
   g.pad.clear();
   g.lastFrameTime = g.dx.GetNowCount();
   for (int& h : w.skyImage) {
@@ -261,14 +258,29 @@ void enterTitle(Game& g) {
     g.dx.DeleteGraph(h, 0);
     h = -1;
   }
-  w.skyImage[0] = g.dx.LoadGraph("bmp\\thaik1.bmp");
-  w.skyImage[1] = g.dx.LoadGraph("bmp\\thaik2.bmp");
+  w.skyImage[0] = g.dx.LoadGraph(kTitlePictures[0]);
+  w.skyImage[1] = g.dx.LoadGraph(kTitlePictures[1]);
   w.skyDivisor = kSkyDivisor;
   w.stripDivisor = kLayerOff;
   g.dx.ClearDrawScreen();
 }
 
 }  // namespace
+
+float advanceTitleScroll(float scroll) {
+  scroll += 0.5f;
+  return scroll >= kTitleScrollStart + kTitleScrollPeriod ? scroll - kTitleScrollPeriod : scroll;
+}
+
+void slotListRow(const FrontState& f, int n, char* out, size_t size) {
+  const size_t i = size_t(n);
+  if (f.slotCondition[i] == SlotCondition::Used)
+    std::snprintf(out, size, "FILE %d LOAD LV%d", n + 1, int(f.slotLevel[i]));
+  else if (f.slotCondition[i] == SlotCondition::Damaged)
+    std::snprintf(out, size, "FILE %d DAMAGED", n + 1);
+  else
+    std::snprintf(out, size, "FILE %d NEW GAME", n + 1);
+}
 
 int titleCursorCell(const Game& game) {
   int t = game.front.t < 0 ? 0 : game.front.t;
@@ -297,7 +309,7 @@ TitleResult runTitle(Game& g) {
     f.t += 1;
     waitFrame(g);
     samplePad(g);
-    f.scroll += 0.5f;
+    f.scroll = advanceTitleScroll(f.scroll);
     drawBackground(g);
 
     // The states in a fixed order: one entered during the frame is run from the next test on.

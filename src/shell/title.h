@@ -1,6 +1,7 @@
 // The title screen: attract screen, main menu, save slots, difficulty and
 // fighting style of a new game, and the key configuration and gallery it hosts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "shell/front_state.h"
@@ -19,6 +20,13 @@ TitleResult runTitle(Game& game);
 int titleCursorCell(const Game& game);
 // A row of picture letters and digits, character i at x0 + 20 i; spaces draw nothing.
 void drawTitleRow(Game& game, const char* text, int x0, int y);
+// The title picture's scroll one frame later. The two pictures alternate, so
+// the view repeats every 3840 (two pictures at a third of the speed): the
+// scroll steps back by that much before it can run past the last strip.
+float advanceTitleScroll(float scroll);
+// The text of row n of the slot list: FILE n, then LOAD LV and the level
+// (from character 14), DAMAGED or NEW GAME.
+void slotListRow(const FrontState& f, int n, char* out, size_t size);
 // The pad bits of the three configured buttons.
 uint32_t anyConfiguredButton(const Game& game);
 

@@ -31,6 +31,11 @@ TEST(ContentCheck, NamesMissingAndWronglySizedFiles) {
   EXPECT_TRUE(has(problems, "se\\t6.wav: missing or not a PCM WAV file"));
   EXPECT_TRUE(has(problems, "data\\22.col: missing"));
   EXPECT_TRUE(has(problems, "bmp\\sora.bmp: missing"));
+  // The title's two landscape halves, and their size.
+  EXPECT_TRUE(has(problems, "bmp\\thaik1.bmp: missing"));
+  makeDirectories(root + "/bmp");
+  ASSERT_TRUE(writeBmp(mapPath(root, "bmp\\thaik2.bmp"), 10, 10, px.data()));
+  EXPECT_TRUE(has(checkContent(root), "bmp\\thaik2.bmp: 10 x 10 pixels, expected 640 x 480"));
 }
 
 }  // namespace
