@@ -16,11 +16,15 @@ constexpr int kHurtLife = 200;  // frames a damage figure stays
 uint32_t colour(int r, int g, int b) { return Platform::GetColor(r, g, b); }
 
 // "HP  123/ 4567": label, value, separator and maximum in four places each.
+// Wider figures are shown in full without covering anything: the value grows
+// to the left into the place after the label, the maximum to the right after
+// the separator (five places end at 192, short of the bar at 214).
 void drawValueLine(Game& g, const char* label, int32_t value, int32_t maximum, int y) {
   drawWord(g, label, 0, y);
   drawDigitsRight(g, value, DigitsHud, 96, y);
   drawLetterCell(g, kSeparatorGlyph, 112, y);
-  drawDigitsRight(g, maximum, DigitsHud, 176, y);
+  const int wider = std::max(0, digitCount(maximum) - 4);
+  drawDigitsRight(g, maximum, DigitsHud, 176 + kGlyphStep * wider, y);
 }
 
 }  // namespace

@@ -27,19 +27,22 @@ class Hud : public PlayTest {
 TEST_F(Hud, FiguresAreRightAlignedInTheirPlacesAndWiderOnesShownInFull) {
   struct Case {
     int32_t hp, mhp;
-    std::vector<int> hpPlaces, mhpPlaces;  // digits at x 32, 48, 64, 80, 96 and 112, 128 .. 176
+    std::vector<int> hpPlaces, mhpPlaces;  // digits at x 32, 48, 64, 80, 96 and 128 .. 192
   };
   const Case cases[] = {
       {7, 650, {-1, -1, -1, -1, 7}, {-1, -1, 6, 5, 0}},
-      {1000, 1000, {-1, 1, 0, 0, 0}, {-1, 1, 0, 0, 0}},
-      {12345, 12345, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+      {1000, 1000, {-1, 1, 0, 0, 0}, {1, 0, 0, 0, -1}},
+      // Five digits: the value reaches left to 32, the maximum right to 192,
+      // and the separator between them stays whole.
+      {12345, 13579, {1, 2, 3, 4, 5}, {1, 3, 5, 7, 9}},
   };
   for (const Case& c : cases) {
     hero().stats.HP = c.hp;
     hero().stats.MHP = c.mhp;
     frame(0);
     EXPECT_EQ(digitsAt({32, 48, 64, 80, 96}, 5), c.hpPlaces) << c.hp;
-    EXPECT_EQ(digitsAt({112, 128, 144, 160, 176}, 5), c.mhpPlaces) << c.mhp;
+    EXPECT_EQ(digitsAt({128, 144, 160, 176, 192}, 5), c.mhpPlaces) << c.mhp;
+    EXPECT_EQ(markerAt(g(), 112, 5), (Marker{kLetterSheet, kSeparatorGlyph, false})) << c.mhp;
   }
   // The separator sits at 112 when the maximum fits its four places.
   hero().stats.SP = 5;
