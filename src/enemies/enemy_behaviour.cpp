@@ -56,6 +56,8 @@ static_assert(visitsEveryKindOnce(), "the behaviour pass must visit each group e
 // Frames at which the bat lord turns round in the middle of its dash.
 constexpr int32_t kBatLordFirstTurn = 384;
 constexpr int32_t kBatLordSecondTurn = 448;
+// The foot of the stage: 15 rows of 32 pixels.
+constexpr int kStageBottom = kMapRows * kCellSize;
 // How far past the view's limits a cruising flier may wander, pixels.
 constexpr float kFlierLeftMargin = 64;
 constexpr float kFlierRightMargin = 704;
@@ -67,6 +69,21 @@ float forward(const EnemySlot& s, float step) { return s.facing == 0 ? step : -s
 // The box move of a walking enemy; a wall turns it through its collision code.
 void boxMove(Game& g, const EnemyKind& k, EnemySlot& s, int j, float dx) {
   moveBox(g, s.x, s.y, s.vy, dx, s.vy, float(k.boxWidth), float(k.boxHeight), s.airborne, k.collisionCode, j);
+}
+
+// An enemy whose box has dropped wholly below the stage has fallen into a pit:
+// it is gone as if defeated, without a reward, instead of falling for ever
+// (and a leaper's attack, which ends only on landing, never ending).
+void retireIfFallen(const EnemyKind& k, EnemySlot& s) {
+  if (s.y - float(k.boxHeight) / 2 < float(kStageBottom)) return;
+  s.state = SlotFree;
+  s.attacking = 0;
+  s.attackTimer = 0;
+  s.closeState = 0;
+  s.strikeFrame = 0;
+  s.dyingFrame = 0;
+  s.airborne = 0;
+  s.vy = 0;
 }
 
 void applyGravity(EnemySlot& s) {
@@ -139,6 +156,7 @@ void moveWalker(Game& g, int kind, int j) {
   // It holds its ground while she is close and while it attacks.
   boxMove(g, k, s, j, s.closeState != 0 || s.attacking != 0 ? 0.0f : s.speed);
   if (s.attacking == 0) faceWalkingDirection(s);
+  retireIfFallen(k, s);
 }
 
 void moveRooted(Game& g, int kind, int j) {
@@ -148,6 +166,7 @@ void moveRooted(Game& g, int kind, int j) {
   applyGravity(s);
   boxMove(g, k, s, j, 0);
   faceWalkingDirection(s);
+  retireIfFallen(k, s);
 }
 
 void moveFlier(Game& g, int kind, int j) {

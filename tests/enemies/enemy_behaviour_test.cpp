@@ -225,6 +225,37 @@ TEST_F(EnemyBehaviourTest, PlacedInTheAirFallsToTheFloor) {
   EXPECT_EQ(s.x, 1300);
 }
 
+TEST_F(EnemyBehaviourTest, AnEnemyThatFallsIntoAPitIsGoneWithoutAReward) {
+  for (int c = 30; c <= 60; ++c) game->world.map.set(c, kFloorRow, CellEmpty);  // a pit from x 960 to 1951
+  const HeroineStats before = game->heroine.stats;
+  struct Case {
+    const char* name;
+    int kind;
+    bool leaps, rooted;
+  };
+  for (Case c : {Case{"a stander", 3, false, false}, Case{"a leaper in its attack", 15, true, false},
+                 Case{"a rooted kind", 7, false, true}}) {
+    EnemySlot& s = place(c.kind, 0, 1300, standY(c.kind), 1.0f);
+    if (c.leaps) s.attacking = 1;
+    const float half = float(enemyKind(c.kind).boxHeight) / 2;
+    int frames = 0;
+    for (; frames < 1000 && s.state == SlotActive; ++frames) {
+      if (c.leaps) s.attackTimer = 128 + frames;  // the exchange's count; it ends only on landing
+      if (c.rooted) moveRooted(*game, c.kind, 0);
+      else moveWalker(*game, c.kind, 0);
+      if (s.state == SlotActive) {
+        ASSERT_LT(s.y - half, 480.0f) << c.name << ": still active below the stage";
+      }
+    }
+    EXPECT_EQ(s.state, SlotFree) << c.name;
+    EXPECT_LT(frames, 1000) << c.name;
+    EXPECT_GE(s.y - half, 480.0f) << c.name;
+    EXPECT_EQ(s.attacking, 0) << c.name;
+  }
+  EXPECT_EQ(game->heroine.stats.exp, before.exp);
+  EXPECT_EQ(game->heroine.stats.money, before.money);
+}
+
 TEST_F(EnemyBehaviourTest, RootedKindsNeverTurnDecideOrWalk) {
   EnemySlot& mandrake = place(7, 0, 1300, 200, 0.0f);
   mandrake.facing = 1;
