@@ -109,10 +109,17 @@ int Platform::DxLib_Init() {
 int Platform::DxLib_End() {
   if (!impl_) return 0;
   Impl& m = *impl_;
+  int result = 0;
   if (m.recording) {
     // A replay of a session the player ended by closing the window ends the same way.
     if (m.closedByPlayer) m.recorder.add(ScriptInput{0, false, true});
-    std::ofstream(opt_.recordFile) << m.recorder.text();
+    std::ofstream out(opt_.recordFile);
+    out << m.recorder.text();
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "morvu: the recording could not be written to %s\n", opt_.recordFile.c_str());
+      result = -1;
+    }
     m.recording = false;
   }
   InitSoundMem();
@@ -138,7 +145,7 @@ int Platform::DxLib_End() {
     SDL_Quit();
     m.sdlVideo = false;
   }
-  return 0;
+  return result;
 }
 
 int Platform::ProcessMessage() {

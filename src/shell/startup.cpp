@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -148,6 +149,13 @@ int runProgram(int argc, char** argv) {
     return problems.empty() ? 0 : 1;
   }
 
+  // A recording is written when the run ends; a place it cannot go is told
+  // now, before anything is played for nothing.
+  if (!cl.platform.recordFile.empty() && !std::ofstream(cl.platform.recordFile, std::ios::app)) {
+    std::fprintf(stderr, "morvu: cannot write the recording %s\n", cl.platform.recordFile.c_str());
+    return 2;
+  }
+
   Platform dx(cl.platform);
   dx.SetMainWindowText("morvu");
   dx.SetDoubleStartValidFlag(1);
@@ -180,8 +188,7 @@ int runProgram(int argc, char** argv) {
   finishStateLog(*game);
   dx.InitGraph(0);
   dx.InitSoundMem(0);
-  dx.DxLib_End();
-  return 0;
+  return dx.DxLib_End() == 0 ? 0 : 2;
 }
 
 }  // namespace morvu

@@ -53,5 +53,12 @@ TEST(HeadlessRun, BadCommandLinesAndScriptsFailWithACode) {
   EXPECT_EQ(run({"--input", dir + "/bad.txt", "--frames", "5"}), -1);
 }
 
+TEST(HeadlessRun, ARecordingThatCannotBeWrittenFailsTheRun) {
+  std::string dir = test::tempDir("record");
+  EXPECT_EQ(run({"--skip-title", "--frames", "5", "--record", dir + "/no/such/folder/run.rec"}), 2);
+  EXPECT_EQ(run({"--skip-title", "--frames", "5", "--record", dir + "/run.rec"}), 0);
+  EXPECT_EQ(test::readFile(dir + "/run.rec").rfind("# morvu input recording", 0), 0u);
+}
+
 }  // namespace
 }  // namespace morvu
