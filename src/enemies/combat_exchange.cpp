@@ -69,6 +69,8 @@ void closeHandlingFlier(const CombatView& v, EnemySlot& s, int j, bool tick) {
   const int cell = v.p.cell;
   const int lift = v.p.lift;
   const int left = int(s.x - 64 - v.cameraX);
+  // frame / 30 is divided as a real, not truncated, so the bob is a smooth
+  // wave rather than a step every 30 frames.
   const int bob = int(kFlierBob * std::sin(float(j) + float(v.frame) / 30.0f));
   const int top = int(s.y - 64 - float(lift));
   float& target = v.g.enemies.combat.swoopTarget[size_t(v.style - kFirstFlierStyle)][size_t(j)];

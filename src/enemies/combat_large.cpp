@@ -55,6 +55,7 @@ float& swoopTarget(const CombatView& v, int j) {
 
 void closeHandling(const CombatView& v, EnemySlot& s, int j, int left, int top) {
   const bool flier = v.style == kBatLordStyle;
+  // A real division, so the bat lord bobs smoothly instead of in 30-frame steps.
   const int bob = flier ? int(7.0f * std::sin(float(j) + float(v.frame) / 30.0)) : 0;
   const bool tick = closeStrikeTick(v, j, v.p.interval);
   if (s.closeState == 0) drawEnemyCellLarge(v, walkCell(v, s, j), left, top + bob, s.speed >= 0);

@@ -36,6 +36,8 @@ void drawEntry(Game& g, const EnemySlot& s, int j, int32_t value, int32_t age) {
     value -= kCriticalMark;
     offset = criticalOffset(g.enemies.combat.flashCounter);
   }
+  // The arc and the drift divide as reals: with integer division the age / 200
+  // would stay 0 and the drift would move in 20-frame jumps.
   const float a = float(age);
   const int rise = int(std::sin(a / 200.0f * 3.14f) * float(2 * j + 60));
   const int drift = int(float(j - 10) / 20.0f * a);

@@ -23,6 +23,7 @@ void drawPauseMenu(Game& g) {
   g.dx.DrawGraph(220, p.menuCursor * 64 + 152, g.img.cursor[size_t(p.pauseTimer / 5 % 30)], 1);
   for (int row = 0; row < kPauseRows; ++row) {
     int y = 160 + 64 * row;
+    // pauseTimer / 20 as a real: the chosen row sways smoothly rather than jumping every 20 frames.
     if (row == p.menuCursor) y += int(std::sin(p.pauseTimer / 20.0) * 15);
     drawWord(g, kPauseLabels[row], 272, y);
   }
