@@ -64,14 +64,15 @@ TEST_F(CombatHits, SwingDamageFollowsTheWeaponFactorOfTheForm) {
       {FormThird, LookKnuckles, 0.7f}, {FormLast, LookFireBook, 1.3f},    {FormLast, LookKnuckles, 0.77f},
       {FormAir, LookMace, 0.7f},       {FormAir, LookKnuckles, 0.8f},
   };
-  const Heroine& h = hero();
+  ASSERT_EQ(hero().derived.STR, 7);
+  ASSERT_EQ(hero().stats.weapon, 0);
   for (const Case& c : cases) {
     hero().weaponLook = c.look;
     EnemySlot& s = place(kBlob, 64, 0);
     swing(c.form);
     exchangeCombatForGroup(g(), kBlob);
-    const int32_t str = h.derived.STR, dex = h.derived.DEX;
-    const float atk = float(wornWeapon(h).power + h.stats.level + 30 + dex + 3 * str + (str / 6) * (str / 6));
+    // Club 10 + level 1 + 30 + DEX 300 + 3 x STR 7 + (7 / 6)^2.
+    const float atk = 363;
     const int32_t v = s.popupValue[0];
     if (v > 100000) {
       EXPECT_GE(v - 100000, int(1.4f * c.factor * atk) - 1) << int(c.form);
@@ -86,6 +87,73 @@ TEST_F(CombatHits, SwingDamageFollowsTheWeaponFactorOfTheForm) {
   hero().attackForm = FormAirEnded;
   exchangeCombatForGroup(g(), kBlob);
   EXPECT_FLOAT_EQ(g().enemies.combat.weaponFactor, 0.8f);
+}
+
+TEST_F(CombatHits, SwingDamageOfAWeakHeroineStaysInItsBand) {
+  // Club 10 + level 1 + 30 + DEX 3 + 3 x STR 1 + (1 / 6)^2 = 47, so a swing of
+  // factor 1.0 deals 0.90 x 47 .. 1.10 x 47 = 42 .. 51, and the third form's
+  // 1.7 deals 0.90 x 79.9 .. 1.10 x 79.9 = 71 .. 87; criticals twice as much
+  // with r(70..130): 65 .. 122 and 111 .. 207. Against the blob (flee 3) DEX 3 never misses.
+  struct Case {
+    int8_t form;
+    int lo, hi, critLo, critHi;
+  };
+  for (Case c : {Case{FormFirst, 42, 51, 65, 122}, Case{FormThird, 71, 87, 111, 207}}) {
+    hero().derived.STR = 1;
+    hero().derived.DEX = 3;
+    hero().derived.LUK = 1;
+    hero().blessingPower = 0;
+    hero().weaponLook = LookMace;
+    int plain = 0;
+    for (int hit = 0; hit < 6; ++hit) {
+      EnemySlot& s = place(kBlob, 64, 0);
+      swing(c.form);
+      exchangeCombatForGroup(g(), kBlob);
+      const int32_t v = s.popupValue[0];
+      if (v > 100000) {
+        EXPECT_GE(v - 100000, c.critLo) << int(c.form);
+        EXPECT_LE(v - 100000, c.critHi) << int(c.form);
+      } else {
+        ++plain;
+        EXPECT_GE(v, c.lo) << int(c.form);
+        EXPECT_LE(v, c.hi) << int(c.form);
+      }
+    }
+    EXPECT_GT(plain, 0);
+  }
+}
+
+TEST_F(CombatHits, AHitOfExactlyTheRemainingHpKills) {
+  // The same swing twice from the same generator state: the first shows the
+  // damage, the second meets an enemy with exactly that much left.
+  const Rng before = g().rng;
+  const int32_t frame = g().play.frameCounter;
+  EnemySlot& probe = place(kBlob, 64, 0);
+  swing(FormFirst);
+  exchangeCombatForGroup(g(), kBlob);
+  const int32_t shown = probe.popupValue[0];
+  const int32_t damage = shown > 100000 ? shown - 100000 : shown;
+  ASSERT_GT(damage, 0);
+
+  g().rng = before;
+  g().play.frameCounter = frame;
+  EnemySlot& s = place(kBlob, 64, 0);
+  s.hp = damage;
+  swing(FormFirst);
+  exchangeCombatForGroup(g(), kBlob);
+  EXPECT_EQ(s.popupValue[0], shown);
+  EXPECT_EQ(s.hp, 0);
+  EXPECT_EQ(s.state, SlotDying);
+
+  // One point more and it lives on at 1.
+  g().rng = before;
+  g().play.frameCounter = frame;
+  EnemySlot& t = place(kBlob, 64, 0);
+  t.hp = damage + 1;
+  swing(FormFirst);
+  exchangeCombatForGroup(g(), kBlob);
+  EXPECT_EQ(t.hp, 1);
+  EXPECT_EQ(t.state, SlotActive);
 }
 
 TEST_F(CombatHits, ASwingLandsWhileItsWindowChangesUntilEveryNumberIsFresh) {

@@ -88,6 +88,29 @@ TEST_F(HeroineAttack, AirStrikeSoundsAt30AndEndsAt66) {
   EXPECT_EQ(hero().airState, 1);
 }
 
+TEST_F(HeroineAttack, LandingEndsAnAirStrike) {
+  unitSpeedMace();
+  // Falling from 4 pixels above the floor: about 15 frames in the air.
+  hero().y = kStandingY - 4;
+  hero().vy = 0;
+  hero().airState = 1;
+  frame(attack);
+  ASSERT_TRUE(hero().attacking);
+  ASSERT_EQ(hero().attackForm, FormAir);
+  int landedAt = 0;
+  for (int f = 2; f <= 66 && !landedAt; ++f) {
+    frame(0);
+    if (hero().airState == 0) landedAt = f;
+  }
+  ASSERT_GT(landedAt, 0) << "she should land before the strike's 66 frames are over";
+  EXPECT_FALSE(hero().attacking) << "landed in frame " << landedAt;
+  EXPECT_EQ(hero().y, kStandingY);
+  // Free to act again at once: the next press starts a ground swing.
+  frame(attack);
+  EXPECT_TRUE(hero().attacking);
+  EXPECT_EQ(hero().attackForm, FormFirst);
+}
+
 TEST_F(HeroineAttack, StrikingWindowsByWeaponAndForm) {
   struct Case {
     int32_t look;
@@ -190,18 +213,20 @@ TEST_F(HeroineAttack, BookSpellCostsDependOnElementAndFacing) {
 }
 
 TEST_F(HeroineAttack, SkillsCostTheirSpAndNeedAllOfIt) {
+  // The book style at level 1: INT 7 + 4 of her book = 11, MSP 6 x 11 + 4 + 1 + 200 = 271.
   struct Case {
     const char* name;
     uint32_t keys;
+    int32_t cost;
   };
-  for (Case c : {Case{"heal", skill}, Case{"blessing", skill | left}, Case{"holy light", skill | up}}) {
+  for (Case c : {Case{"heal", skill, 41},                // 271 / 24 + 30
+                 Case{"blessing", skill | left, 48},     // 11 / 5 x 4 + 40
+                 Case{"holy light", skill | up, 28}}) {  // 271 / 27 + 18
     for (int shortBy : {0, 1}) {
       buildFlatStage(1);
       const Heroine& h = hero();
-      std::string name = c.name;
-      int32_t cost = name == "heal" ? h.stats.MSP / 24 + 30
-                     : name == "blessing" ? h.derived.INT / 5 * 4 + 40
-                                          : h.stats.MSP / 27 + 18;
+      ASSERT_EQ(h.stats.MSP, 271);
+      const int32_t cost = c.cost;
       hero().stats.SP = cost - shortBy;
       std::string sounds = frame(c.keys);
       bool cast = h.healActive || h.blessingPhase == 1 || h.holyPhase == 1;

@@ -180,8 +180,8 @@ TEST_F(HeroineMove, WaterStagesHalveHerSpeedBelowTheWaterLine) {
       hero().y = float(c.floorRow * 32 - 57);
     }
     frame(right);
-    float full = float(hero().derived.AGI) / 170.0f + 1.2f;
-    EXPECT_FLOAT_EQ(hero().walkSpeed, c.halved ? full / 2 : full) << c.stage << " " << c.floorRow;
+    // The mace style's AGI 1: 1 / 170 + 1.2 = 1.2058824, halved 0.6029412.
+    EXPECT_FLOAT_EQ(hero().walkSpeed, c.halved ? 0.6029412f : 1.2058824f) << c.stage << " " << c.floorRow;
   }
 }
 

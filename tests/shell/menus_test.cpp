@@ -87,12 +87,43 @@ TEST_F(MenuTest, KeyConfigTakesTwoButtonsInRisingOrderAndSavesOnlyOnLeaving) {
   f.keyConfigCursor = 1;
   frame(runKeyConfig, kC);
   EXPECT_EQ(g().buttons.buttonNumber, (std::array<int32_t, 3>{1, 3, 2}));
+  f.keyConfigCursor = 2;  // the skill row
+  frame(runKeyConfig, pad::button(6));
+  EXPECT_EQ(g().buttons.buttonNumber, (std::array<int32_t, 3>{1, 3, 6}));
   f.keyConfigCursor = 4;
   frame(runKeyConfig, kX);  // still the confirm button until the screen is left
   EXPECT_EQ(f.titleState, TitleState::MainMenu);
   EXPECT_EQ(g().buttons.mask[1], kC);
+  EXPECT_EQ(g().buttons.mask[2], pad::button(6));
   EXPECT_EQ(test::readFile(h.dx.hostPath("savedata\\config.dat")),
-            std::string("\x01\0\0\0\x03\0\0\0\x02\0\0\0", 12));
+            std::string("\x01\0\0\0\x03\0\0\0\x06\0\0\0", 12));
+}
+
+TEST_F(MenuTest, TheConfigurationFileIsTakenOnlyWithThreeDistinctButtonsFrom1To10) {
+  const std::string path = h.dx.hostPath("savedata\\config.dat");
+  auto numbers = [](int a, int b, int c) {
+    return std::string{char(a), 0, 0, 0, char(b), 0, 0, 0, char(c), 0, 0, 0};
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::array<int32_t, 3> want;
+  };
+  const Case cases[] = {
+      {"three distinct", numbers(4, 9, 10), {4, 9, 10}},
+      {"the first two alike", numbers(5, 5, 6), {1, 2, 3}},
+      {"the first and last alike", numbers(7, 8, 7), {1, 2, 3}},
+      {"a button 0", numbers(0, 2, 3), {1, 2, 3}},
+      {"a button 11", numbers(1, 2, 11), {1, 2, 3}},
+      {"short", numbers(4, 9, 10).substr(0, 8), {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    test::writeFile(path, c.bytes);
+    ButtonMap b;
+    b.buttonNumber = {1, 2, 3};
+    readConfig(h.dx, b);
+    EXPECT_EQ(b.buttonNumber, c.want) << c.name;
+  }
 }
 
 TEST_F(MenuTest, GalleryCursorKeepsToTheEntriesThatExist) {

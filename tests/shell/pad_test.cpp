@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "shell/frame.h"
 #include "shell/pad.h"
 #include "shell/rng.h"
+#include "support/headless.h"
 
 namespace morvu {
 namespace {
@@ -37,6 +39,17 @@ TEST(ButtonMap, MasksFromNumbersLeaveOutOfRangeEntriesAlone) {
   EXPECT_EQ(b.mask[0], 0x10u);
   EXPECT_EQ(b.mask[1], 0x2000u);
   EXPECT_EQ(b.mask[2], 0x80u);
+}
+
+TEST(FramePacing, AFrameTakesFiveMillisecondsSo200FramesASecond) {
+  test::Headless h;  // on the virtual clock
+  Game& g = *h.game;
+  g.lastFrameTime = g.dx.GetNowCount();
+  const int32_t start = g.lastFrameTime;
+  waitFrame(g);
+  EXPECT_EQ(g.lastFrameTime - start, 5);
+  for (int i = 1; i < 200; ++i) waitFrame(g);
+  EXPECT_EQ(g.lastFrameTime - start, 1000);
 }
 
 TEST(Rng, StartsAtOneWithTheKnownSequence) {

@@ -80,6 +80,31 @@ TEST_F(ExitTest, DoorsTakeTheFirstOverlappingSlotOnce) {
   EXPECT_EQ(g.pad.pressed, 0u);
 }
 
+TEST_F(ExitTest, TheDoorAreaReaches53PixelsEitherSideAndFrom40AboveTo84Below) {
+  // A door at stage (2416, 240); the view at 2096, so screen x 320 is the door's x.
+  struct Case {
+    float x, y;  // her screen position
+    bool enters;
+  };
+  const Case cases[] = {
+      {267, 295, false},   {267.5f, 295, true},  // left edge: 2416 - 40 - 13
+      {373, 295, false},   {372.5f, 295, true},  // right edge: 2416 + 40 + 13
+      {320, 200, false},   {320, 200.5f, true},  // top: 240 + 16 - 56
+      {320, 324, false},   {320, 323.5f, true},  // bottom: 240 + 28 + 56
+  };
+  for (const Case& c : cases) {
+    enter(1, 2096, 192, 320);
+    Game& g = *game;
+    for (DoorSlot& d : g.world.doors) d.active = 0;
+    g.world.doors[0] = {2416, 240, 672, 295, 2, 3, 0, 1};
+    g.heroine.x = c.x;
+    g.heroine.y = c.y;
+    g.pad.pressed = pad::kUp;
+    runDoors(g);
+    EXPECT_EQ(g.world.stageId, c.enters ? 2 : 1) << c.x << ", " << c.y;
+  }
+}
+
 TEST_F(ExitTest, WaysIntoStagesWithoutContentStayShutAndTheEndingDoorIsReported) {
   // The town's doors lead to stage numbers without content: they are not
   // there, and pressing up where they would be leaves her in the town.

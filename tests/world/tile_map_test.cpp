@@ -194,24 +194,31 @@ class LadderTest : public WorldTest {
 };
 
 TEST_F(LadderTest, GrabAndReleaseRules) {
-  struct Case { const char* name; float x, y; int8_t support; uint32_t held; int8_t want; float wantX; };
+  struct Case { const char* name; float x, y; int8_t support; uint32_t held; int8_t want; float wantX; bool keepsAction; };
   const Case cases[] = {
-      {"down on solid ground beside the ladder foot", 330, 263, 0, pad::kDown, 0, 330},
-      {"up at the ladder foot grabs and centres", 330, 263, 0, pad::kUp, 2, 336},
-      {"down on the ladder top climbs down", 334, 103, 0, pad::kDown, 2, 336},
-      {"up with feet on the ladder top steps off", 336, 103, 2, pad::kUp, 0, 336},
-      {"no ladder touched and down held lets go", 500, 150, 2, pad::kDown, 1, 500},
-      {"nothing held keeps climbing", 336, 200, 2, 0, 2, 336},
+      // Down at the foot is her crouch: her swing and her crouch go on.
+      {"down on solid ground beside the ladder foot", 330, 263, 0, pad::kDown, 0, 330, true},
+      {"up at the ladder foot grabs and centres", 330, 263, 0, pad::kUp, 2, 336, false},
+      {"down on the ladder top climbs down", 334, 103, 0, pad::kDown, 2, 336, false},
+      {"up with feet on the ladder top steps off", 336, 103, 2, pad::kUp, 0, 336, false},
+      {"no ladder touched and down held lets go", 500, 150, 2, pad::kDown, 1, 500, false},
+      {"nothing held keeps climbing", 336, 200, 2, 0, 2, 336, true},
   };
   for (const Case& c : cases) {
     float x = c.x, y = c.y;
     int8_t support = c.support;
     game->heroine.attacking = 1;
+    game->heroine.crouching = 1;
     step(x, y, support, c.held);
     EXPECT_EQ(support, c.want) << c.name;
     EXPECT_FLOAT_EQ(x, c.wantX) << c.name;
+    if (c.keepsAction) {
+      EXPECT_EQ(game->heroine.attacking, 1) << c.name;
+      EXPECT_EQ(game->heroine.crouching, 1) << c.name;
+    }
     if (c.want == 2 && c.held) {
       EXPECT_EQ(game->heroine.attacking, 0) << c.name;
+      EXPECT_EQ(game->heroine.crouching, 0) << c.name;
     }
   }
 }
