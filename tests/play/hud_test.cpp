@@ -30,7 +30,7 @@ TEST_F(Hud, FiguresAreRightAlignedInTheirPlacesAndWiderOnesShownInFull) {
     std::vector<int> hpPlaces, mhpPlaces;  // digits at x 32, 48, 64, 80, 96 and 128 .. 192
   };
   const Case cases[] = {
-      {7, 650, {-1, -1, -1, -1, 7}, {-1, -1, 6, 5, 0}},
+      {7, 650, {-1, -1, -1, -1, 7}, {-1, 6, 5, 0, -1}},
       {1000, 1000, {-1, 1, 0, 0, 0}, {1, 0, 0, 0, -1}},
       // Five digits: the value reaches left to 32, the maximum right to 192,
       // and the separator between them stays whole.

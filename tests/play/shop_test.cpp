@@ -168,6 +168,7 @@ TEST_F(ShopTest, NoChordOfKeysLeavesHerInDebtOrWearingSomethingUnknown) {
   auto holds = [&](const char* when) {
     SlotRecord r = slotOfGame(g());
     r.slot = 0;
+    r.stageId = 1;  // the test's flat stage has no number of its own
     const auto bytes = encodeSlot(r);
     SlotRecord out;
     const char* why = decodeSlot(bytes.data(), bytes.size(), 0, out);
