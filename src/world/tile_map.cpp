@@ -122,14 +122,17 @@ namespace {
 
 // Takes accepted digits one after another into the map, row by row.
 struct GridFiller {
+  GridFiller(TileMap& m, const char* accepted) : map(m) {
+    for (const char* c = accepted; *c; ++c) take[uint8_t(*c)] = true;
+  }
   TileMap& map;
-  const char* accepted;
+  std::array<bool, 256> take{};
   int count = 0;
 
   void feed(const char* text, size_t length) {
     for (size_t i = 0; i < length && count < kMapCells; ++i) {
-      char c = text[i];
-      if (c != 0 && std::strchr(accepted, c)) map.cells[size_t(count++)] = int8_t(c - '0');
+      uint8_t c = uint8_t(text[i]);
+      if (take[c]) map.cells[size_t(count++)] = int8_t(c - '0');
     }
   }
 };

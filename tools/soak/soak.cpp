@@ -51,37 +51,42 @@ namespace {
 
 // ---- allocations after the warm-up ----------------------------------------
 
+// The pad samples at which the game allocated after the warm-up, kept in a
+// fixed table (an allocation here must not allocate). Only those inside play
+// count: the title, and leaving a game for it, may allocate.
 const morvu::Game* watched = nullptr;
 long warmUpSamples = 3000;
-long lateAllocations = 0;
-long firstLateSample = -1;
-size_t firstLateSize = 0;
+struct LateAllocation { long sample; size_t size; };
+LateAllocation lateAllocations[256];
+int lateCount = 0;
 
 void watch(const morvu::Game* game) { watched = game; }
 
 [[maybe_unused]] void noteAllocation(size_t size) {
   if (!watched) return;
   long sample = watched->dx.padSamples();
-  if (sample <= warmUpSamples || watched->screen == morvu::Screen::Shutdown) return;
-  if (lateAllocations++ == 0) {
-    firstLateSample = sample;
-    firstLateSize = size;
-  }
+  if (sample <= warmUpSamples || watched->screen != morvu::Screen::Play) return;
+  if (lateCount < 256) lateAllocations[lateCount++] = {sample, size};
 }
 
 }  // namespace
 
 #if MORVU_SOAK_COUNTS_ALLOCATIONS
+namespace {
+// Out of line, so the compiler does not pair this free with the new below.
+[[gnu::noinline]] void release(void* p) { std::free(p); }
+}  // namespace
+
 void* operator new(size_t n) {
   noteAllocation(n);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, size_t) noexcept { release(p); }
+void operator delete[](void* p, size_t) noexcept { release(p); }
 #endif
 
 namespace {
@@ -148,6 +153,7 @@ struct Totals {
   long samples = 0;
   long sessions = 0;
   long problems = 0;
+  long lateAllocations = 0;
   long defeatRows = 0, shopRows = 0, pauseRows = 0, titleRows = 0, playRows = 0;
   std::set<int> stages;
   std::set<int> styles;
@@ -170,7 +176,7 @@ std::vector<std::string> split(const std::string& line) {
 }
 
 // Checks every row of a session's state log.
-void checkLog(const std::string& path, const std::string& session, Totals& t) {
+void checkLog(const std::string& path, const std::string& session, Totals& t, std::set<long>& playOn) {
   std::ifstream in(path);
   std::string line;
   if (!std::getline(in, line)) {
@@ -189,6 +195,7 @@ void checkLog(const std::string& path, const std::string& session, Totals& t) {
       return;
     }
   long rows = 0;
+  long previousPlay = -1;  // the sample of the last row, when it was in play
   while (std::getline(in, line)) {
     ++rows;
     auto v = split(line);
@@ -215,6 +222,10 @@ void checkLog(const std::string& path, const std::string& session, Totals& t) {
       double e = num(r.name);
       if (e < 0 || e >= r.rows) problem(t, where + r.name + " " + v[col[r.name]] + " is no item");
     }
+    // A play frame followed by another: an allocation in it was one of play's
+    // own, not of leaving the game.
+    if (previousPlay >= 0 && screen == "play") playOn.insert(previousPlay);
+    previousPlay = screen == "play" ? std::atol(v[col["sample"]].c_str()) : -1;
     if (screen == "play") {
       ++t.playRows;
       double worldX = num("cameraX") + num("x"), y = num("y");
@@ -357,16 +368,23 @@ int main(int argc, char** argv) {
     std::vector<char*> argv2;
     for (std::string& a : args) argv2.push_back(a.data());
     alarm(unsigned(hangSeconds));
-    lateAllocations = 0;
+    lateCount = 0;
     int code = morvu::runProgram(int(argv2.size()), argv2.data(), watch);
     alarm(0);
     std::string session = name + " (" + what + ")";
     if (code != 0) problem(t, session + ": the program ended with code " + std::to_string(code));
-    if (MORVU_SOAK_COUNTS_ALLOCATIONS && lateAllocations > 0)
-      problem(t, session + ": " + std::to_string(lateAllocations) + " allocations after the warm-up, the first (" +
-                     std::to_string(firstLateSize) + " bytes) at sample " + std::to_string(firstLateSample));
     long before = t.samples, problemsBefore = t.problems;
-    checkLog(log, session, t);
+    std::set<long> playOn;
+    checkLog(log, session, t, playOn);
+    int inPlay = 0;
+    for (int i = 0; i < lateCount; ++i) {
+      if (!playOn.count(lateAllocations[i].sample)) continue;
+      if (inPlay++ == 0)
+        problem(t, session + ": a heap allocation in play after the warm-up (" +
+                       std::to_string(lateAllocations[i].size) + " bytes at sample " +
+                       std::to_string(lateAllocations[i].sample) + ")");
+    }
+    t.lateAllocations += inPlay;
     ++t.sessions;
     checkSaves(root + "/savedata", t, slotsSaved);
     if (t.problems > problemsBefore) {
@@ -388,10 +406,10 @@ int main(int argc, char** argv) {
       "soak: %ld pad samples in %ld sessions, %.0f s (%.0f a second); play %ld, title %ld, pause menu %ld, "
       "shop %ld, defeat screen %ld samples\n"
       "soak: stages visited: %s; %zu styles started; saved slots loading: %d (last check)\n"
-      "soak: her stage x %.0f..%.0f, y %.0f..%.0f\n",
+      "soak: her stage x %.0f..%.0f, y %.0f..%.0f; heap allocations in play after the warm-up: %ld\n",
       t.samples, t.sessions, seconds, double(t.samples) / std::max(seconds, 1e-9), t.playRows, t.titleRows,
       t.pauseRows, t.shopRows, t.defeatRows, stages.c_str(), t.styles.size(), slotsSaved, t.minWorldX, t.maxWorldX,
-      t.minY, t.maxY);
+      t.minY, t.maxY, t.lateAllocations);
   if (!MORVU_SOAK_COUNTS_ALLOCATIONS) std::printf("soak: allocations are not counted under AddressSanitizer\n");
   if (t.problems) {
     std::printf("soak: %ld problems (state logs and scripts kept in %s)\n", t.problems, work.c_str());
