@@ -1,5 +1,6 @@
 #include "platform/image_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -71,41 +72,64 @@ void bmpHeader(std::vector<uint8_t>& out, int width, int height, int bitsPerPixe
 bool readBmp(const std::string& path, Picture& out, std::string* error) {
   File f(std::fopen(path.c_str(), "rb"));
   if (!f) return fail(error, path, "missing");
-  std::vector<uint8_t> data;
-  std::array<uint8_t, 65536> buf;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), f.get())) > 0) data.insert(data.end(), buf.begin(), buf.begin() + n);
-  if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return fail(error, path, "not a BMP file");
+  return readBmp(f.get(), path, out, error);
+}
+
+bool readBmp(std::FILE* f, const std::string& name, Picture& out, std::string* error) {
+  // The headers first: they say how much the rest may hold, so a huge or
+  // endless file is never read further than a picture of its size needs.
+  std::vector<uint8_t> data(54);
+  if (std::fread(data.data(), 1, 54, f) != 54 || data[0] != 'B' || data[1] != 'M')
+    return fail(error, name, "not a BMP file");
   uint32_t offset = rd32(&data[10]);
   uint32_t headerSize = rd32(&data[14]);
-  if (headerSize < 40) return fail(error, path, "unsupported BMP header");
-  int32_t w = int32_t(rd32(&data[18]));
-  int32_t h = int32_t(rd32(&data[22]));
+  if (headerSize < 40 || headerSize > kMaxBmpInfoHeader) return fail(error, name, "unsupported BMP header");
+  // Read as 64-bit: a top-down height of -2^31 has no 32-bit negation.
+  int64_t w = int32_t(rd32(&data[18]));
+  int64_t h = int32_t(rd32(&data[22]));
   uint16_t bpp = rd16(&data[28]);
   uint32_t compression = rd32(&data[30]);
   bool topDown = h < 0;
   if (topDown) h = -h;
-  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return fail(error, path, "bad BMP size");
-  if (compression != 0 && !(compression == 3 && bpp == 32)) return fail(error, path, "compressed BMP");
-  if (bpp != 24 && bpp != 32 && bpp != 8) return fail(error, path, "unsupported BMP depth");
+  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return fail(error, name, "bad BMP size");
+  if (w * h > kMaxBmpPixels) return fail(error, name, "too large for a picture of this game");
+  if (compression != 0 && !(compression == 3 && bpp == 32)) return fail(error, name, "compressed BMP");
+  if (bpp != 24 && bpp != 32 && bpp != 8) return fail(error, name, "unsupported BMP depth");
+  const size_t paletteStart = 14 + size_t(headerSize);
+  if (offset < paletteStart || offset > paletteStart + kMaxBmpGap) return fail(error, name, "bad pixel data offset");
+  const size_t stride = ((size_t(w) * bpp / 8) + 3) & ~size_t(3);
+  const size_t needed = size_t(offset) + stride * size_t(h);
+  // In steps, so a header that promises more than the file holds costs no more than the file.
+  size_t got = data.size();
+  while (got < needed) {
+    size_t step = std::min(needed - got, size_t(1) << 20);
+    data.resize(got + step);
+    size_t n = std::fread(data.data() + got, 1, step, f);
+    got += n;
+    if (n < step) break;
+  }
   std::array<uint32_t, 256> palette{};
   if (bpp == 8) {
     uint32_t colours = rd32(&data[46]);
     if (colours == 0 || colours > 256) colours = 256;
-    size_t pal = 14 + headerSize;
-    if (pal + colours * 4 > data.size()) return fail(error, path, "short palette");
+    if (paletteStart + colours * 4 > got) return fail(error, name, "short palette");
     for (uint32_t i = 0; i < colours; ++i)
-      palette[i] = (data[pal + i * 4 + 2] << 16) | (data[pal + i * 4 + 1] << 8) | data[pal + i * 4];
+      palette[i] = (data[paletteStart + i * 4 + 2] << 16) | (data[paletteStart + i * 4 + 1] << 8) |
+                   data[paletteStart + i * 4];
   }
-  size_t stride = ((size_t(w) * bpp / 8) + 3) & ~size_t(3);
-  if (offset > data.size() || stride * h > data.size() - offset) return fail(error, path, "short pixel data");
-  out.width = w;
-  out.height = h;
-  out.pixels.assign(size_t(w) * h, 0);
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = &data[offset + stride * (topDown ? y : h - 1 - y)];
-    uint32_t* dst = &out.pixels[size_t(y) * w];
-    for (int x = 0; x < w; ++x) {
+  if (got < needed) return fail(error, name, "short pixel data");
+  // Some writers pad the end of the file; anything beyond that is not a picture.
+  std::array<uint8_t, 4096> tail;
+  size_t extra = 0, n;
+  while (extra <= kMaxBmpTrailer && (n = std::fread(tail.data(), 1, tail.size(), f)) > 0) extra += n;
+  if (extra > kMaxBmpTrailer) return fail(error, name, "longer than its header says");
+  out.width = int(w);
+  out.height = int(h);
+  out.pixels.assign(size_t(w) * size_t(h), 0);
+  for (int64_t y = 0; y < h; ++y) {
+    const uint8_t* row = &data[offset + stride * size_t(topDown ? y : h - 1 - y)];
+    uint32_t* dst = &out.pixels[size_t(y) * size_t(w)];
+    for (int64_t x = 0; x < w; ++x) {
       if (bpp == 8) {
         dst[x] = palette[row[x]];
       } else {

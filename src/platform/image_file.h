@@ -2,6 +2,7 @@
 // screenshots and review sheets. Pixels are 0x00RRGGBB, rows top to bottom.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,16 @@ struct Picture {
 
 // Reads an uncompressed 24- or 32-bit BMP (or an 8-bit paletted one).
 // On failure returns false and says why in *error.
+// At most 16384 on a side and kMaxBmpPixels in all; the file may not run on
+// more than kMaxBmpTrailer bytes past the pixels its header describes.
 bool readBmp(const std::string& path, Picture& out, std::string* error = nullptr);
+// The same from an open file; `name` heads the error.
+bool readBmp(std::FILE* f, const std::string& name, Picture& out, std::string* error = nullptr);
+
+constexpr int64_t kMaxBmpPixels = int64_t(4096) * 4096;
+constexpr uint32_t kMaxBmpInfoHeader = 1024;
+constexpr size_t kMaxBmpGap = 64 * 1024;      // palette and anything else between header and pixels
+constexpr size_t kMaxBmpTrailer = 64 * 1024;
 
 // Writes a 24-bit BMP.
 bool writeBmp(const std::string& path, int width, int height, const uint32_t* pixels);

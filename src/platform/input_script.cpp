@@ -77,9 +77,16 @@ bool InputScript::load(const std::string& path, std::string* error) {
     if (error) *error = "cannot read " + path;
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  if (!parse(ss.str(), error)) {
+  std::string text;
+  char buf[65536];
+  while (f.read(buf, sizeof buf) || f.gcount() > 0) {
+    text.append(buf, size_t(f.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+      if (error) *error = path + ": longer than an input script may be (64 MiB)";
+      return false;
+    }
+  }
+  if (!parse(text, error)) {
     if (error) *error = path + ": " + *error;
     return false;
   }

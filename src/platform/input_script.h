@@ -21,7 +21,9 @@ class InputScript {
  public:
   // Parses text; on a bad line returns false with "line N: ..." in *error.
   bool parse(const std::string& text, std::string* error);
+  // Reads and parses a file of at most kMaxScriptBytes.
   bool load(const std::string& path, std::string* error);
+  static constexpr size_t kMaxScriptBytes = size_t(64) << 20;
 
   // What is held at pad sample `sample` (0-based); nothing after the end.
   ScriptInput at(long sample) const;

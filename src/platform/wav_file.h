@@ -1,6 +1,7 @@
 // WAV files: the sound effects and music are 16-bit PCM.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@ struct WavInfo {
 };
 
 // Reads the header of a PCM WAV file; false if it is missing or not PCM.
+// A data size beyond the end of the file is cut to what the file holds; only
+// PCM of 1 to 8 channels, 8 to 32 bits and up to 384 kHz is taken.
 bool readWavInfo(const std::string& path, WavInfo& out, std::string* error = nullptr);
+// The same from an open file; `name` heads the error.
+bool readWavInfo(std::FILE* f, const std::string& name, WavInfo& out, std::string* error = nullptr);
+constexpr int kMaxWavChunks = 64;
 
 // Writes 16-bit PCM samples (interleaved when channels is 2).
 bool writeWav(const std::string& path, int sampleRate, int channels, const std::vector<int16_t>& samples);

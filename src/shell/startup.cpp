@@ -138,7 +138,7 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
 
 }  // namespace
 
-int runProgram(int argc, char** argv) {
+int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
   CommandLine cl;
   if (int code = parseCommandLine(argc, argv, cl)) return code == 1 ? 0 : code;
 
@@ -165,6 +165,11 @@ int runProgram(int argc, char** argv) {
   // The whole game state, made once for the run.
   auto game = std::make_unique<Game>(dx);
   game->start = cl.start;
+  struct Unwatch {
+    void (*watch)(const Game*);
+    ~Unwatch() { if (watch) watch(nullptr); }
+  } unwatch{watch};
+  if (watch) watch(game.get());
   StateLog log;
   if (!cl.stateLog.empty()) {
     if (!log.open(cl.stateLog)) {

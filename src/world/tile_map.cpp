@@ -122,14 +122,17 @@ namespace {
 
 // Takes accepted digits one after another into the map, row by row.
 struct GridFiller {
+  GridFiller(TileMap& m, const char* accepted) : map(m) {
+    for (const char* c = accepted; *c; ++c) take[uint8_t(*c)] = true;
+  }
   TileMap& map;
-  const char* accepted;
+  std::array<bool, 256> take{};
   int count = 0;
 
   void feed(const char* text, size_t length) {
     for (size_t i = 0; i < length && count < kMapCells; ++i) {
-      char c = text[i];
-      if (c != 0 && std::strchr(accepted, c)) map.cells[size_t(count++)] = int8_t(c - '0');
+      uint8_t c = uint8_t(text[i]);
+      if (take[c]) map.cells[size_t(count++)] = int8_t(c - '0');
     }
   }
 };
@@ -143,26 +146,46 @@ int readCollisionText(TileMap& map, const char* text, size_t length, const char*
   return filler.count;
 }
 
+int readCollisionGrid(TileMap& map, std::FILE* f, const char* accepted, bool* tooLong) {
+  map.clear();
+  GridFiller filler{map, accepted};
+  char buf[4096];
+  size_t total = 0, got;
+  *tooLong = false;
+  while (filler.count < kMapCells && (got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (total + got > kMaxGridBytes) {
+      *tooLong = true;
+      map.clear();
+      return 0;
+    }
+    total += got;
+    filler.feed(buf, got);
+  }
+  return filler.count;
+}
+
 int loadCollisionGrid(Game& game, const char* path, const char* accepted) {
   TileMap& map = game.world.map;
   map.clear();
-  GridFiller filler{map, accepted};
   // Stages are loaded during play, so the host path is made on the stack.
   char host[4096];
   std::FILE* f = mapPath(game.dx.options().root, path, host, sizeof host) ? std::fopen(host, "rb") : nullptr;
+  int count = 0;
+  bool tooLong = false;
   if (f) {
-    char buf[4096];
-    size_t got;
-    while (filler.count < kMapCells && (got = std::fread(buf, 1, sizeof buf, f)) > 0) filler.feed(buf, got);
+    count = readCollisionGrid(map, f, accepted, &tooLong);
     std::fclose(f);
   }
-  game.world.gridDigits = filler.count;
+  game.world.gridDigits = count;
   if (!f)
     game.dx.reportProblem(std::string("The stage grid ") + path + " is missing: this stage has no ground.");
-  else if (filler.count < kMapCells)
-    game.dx.reportProblem(std::string("The stage grid ") + path + " holds only " + std::to_string(filler.count) +
+  else if (tooLong)
+    game.dx.reportProblem(std::string("The stage grid ") + path +
+                          " is larger than a stage grid can be: this stage has no ground.");
+  else if (count < kMapCells)
+    game.dx.reportProblem(std::string("The stage grid ") + path + " holds only " + std::to_string(count) +
                           " of 6000 cells: the rest of the stage is empty.");
-  return filler.count;
+  return count;
 }
 
 int8_t cellAt(const Game& game, float x, float y, uint8_t code) {

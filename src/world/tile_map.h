@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace morvu {
 
@@ -61,9 +62,16 @@ struct TileMap {
 // left empty. Returns the number of digits taken.
 int readCollisionText(TileMap& map, const char* text, size_t length, const char* accepted);
 
+// Reads a grid file as readCollisionText does, a chunk at a time. A file that
+// has not given its 6000 cells within kMaxGridBytes is no grid (an endless
+// file would hold the loading screen for ever): the map is left empty,
+// *tooLong is set and 0 returned.
+constexpr size_t kMaxGridBytes = 256 * 1024;
+int readCollisionGrid(TileMap& map, std::FILE* f, const char* accepted, bool* tooLong);
+
 // Reads the game file `path` ("data\\N.col") into game.world.map. A missing
 // or short file loads what it has, leaves the rest empty and reports it to
-// the player. Returns the number of digits taken.
+// the player; so is one refused as too long. Returns the number of digits taken.
 int loadCollisionGrid(Game& game, const char* path, const char* accepted);
 
 // The cell under a point; points outside the grid are empty. For a heroine

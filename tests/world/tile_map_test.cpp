@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "enemies/enemy_groups.h"
+#include "support/headless.h"
 #include "world/tile_map.h"
 #include "world_fixture.h"
 
@@ -64,6 +67,29 @@ TEST_F(WorldTest, MissingOrShortGridLoadsWhatItHasAndTellsThePlayer) {
   ASSERT_EQ(dx->problems().size(), 2u);
   EXPECT_NE(dx->problems()[0].find("data/90.col"), std::string::npos);
   EXPECT_NE(dx->problems()[1].find("data/91.col"), std::string::npos);
+}
+
+TEST_F(WorldTest, GridWithoutItsCellsWithinTheLimitIsRefusedNotReadToItsEnd) {
+  std::filesystem::path dir = std::filesystem::path(test::worldTestRoot()) / "data";
+  // Letters where digits should be, past the limit: refused with the player told.
+  test::writeFile((dir / "92.col").string(), std::string(kMaxGridBytes + 1, 'x') + "1111");
+  game->world.map.set(10, 10, CellSolid);
+  EXPECT_EQ(loadCollisionGrid(*game, "data\\92.col", "0134"), 0);
+  EXPECT_EQ(game->world.map.at(10, 10), CellEmpty);
+  ASSERT_EQ(dx->problems().size(), 1u);
+  EXPECT_NE(dx->problems()[0].find("data/92.col is larger than a stage grid can be"), std::string::npos);
+  // An endless file ends the same way.
+  std::FILE* zero = std::fopen("/dev/zero", "rb");
+  ASSERT_NE(zero, nullptr);
+  bool tooLong = false;
+  EXPECT_EQ(readCollisionGrid(game->world.map, zero, "0134", &tooLong), 0);
+  std::fclose(zero);
+  EXPECT_TRUE(tooLong);
+  // A full grid within the limit followed by anything at all still loads.
+  std::string grid(kMapCells, '1');
+  test::writeFile((dir / "93.col").string(), grid + std::string(kMaxGridBytes, ' '));
+  EXPECT_EQ(loadCollisionGrid(*game, "data\\93.col", "0134"), kMapCells);
+  EXPECT_EQ(game->world.map.at(399, 14), CellSolid);
 }
 
 // An enemy box 56 x 48 of the blob group (collision code 7), slot 3.
