@@ -223,9 +223,15 @@ void Platform::ScreenFlip() {
     }
   }
   if (impl_->renderer) {
-    int64_t start = impl_->nowNs();
-    impl_->present(fb_);
-    impl_->presentNs += impl_->nowNs() - start;
+    Impl& m = *impl_;
+    int64_t start = m.nowNs();
+    m.present(fb_);
+    int64_t end = m.nowNs();
+    m.presentNs += end - start;
+    // A display that takes long to show a frame (a busy X server, a slow
+    // rasteriser) gets fewer of them: presenting never takes more than half
+    // of the time, the rest is left to the game.
+    m.nextShowNs = std::max(m.nextShowNs, end + (end - start));
   }
 }
 
@@ -373,8 +379,12 @@ void Platform::Impl::notePace(int64_t now) {
     std::fflush(paceLog);
   }
   // Waiting for the retrace must not cost game time: when presenting took a
-  // large share of a second in which the game fell behind, vertical sync goes.
-  if (vsync && paceResyncs > 0 && presentNs > (now - paceMarkNs) / 4 && renderer) {
+  // large share of three seconds running in which the game fell behind,
+  // vertical sync goes. (A single slow second, such as the first present's
+  // set-up, does not count.)
+  const bool slowed = paceResyncs > 0 && presentNs > (now - paceMarkNs) / 4;
+  vsyncStrikes = slowed ? vsyncStrikes + 1 : 0;
+  if (vsync && vsyncStrikes >= 3 && renderer) {
     vsync = false;
     SDL_RenderSetVSync(renderer, 0);
     std::fprintf(stderr, "morvu: vertical sync slowed the game down; switched off\n");

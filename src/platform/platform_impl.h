@@ -53,6 +53,7 @@ struct Platform::Impl {
   int64_t paceStartNs = 0, paceMarkNs = 0;
   long paceFrames = 0, paceShown = 0, paceResyncs = 0, paceTotalFrames = 0;
   int64_t presentNs = 0;         // time spent presenting since the last line
+  int vsyncStrikes = 0;          // seconds running in which presenting cost game time
   int64_t createdNs = 0;         // monotonic clock when the platform was made
   const char* pacedScreen = nullptr;
   void notePace(int64_t now);
