@@ -89,7 +89,7 @@ struct Platform::Impl {
   void decoded(Platform& p, File& f, int newHandles);
   int newHandle();
   // The worker that decodes prefetched pictures and frees spare ones.
-  static constexpr size_t kSpareBytes = size_t(40) << 20;  // decoded pictures kept with no handle
+  static constexpr size_t kSpareBytes = size_t(16) << 20;  // decoded pictures kept with no handle
   static constexpr size_t kQueueLimit = 1024;
   std::mutex pictureMutex;
   std::condition_variable pictureReady, workWaiting;

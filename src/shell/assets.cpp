@@ -27,19 +27,6 @@ void loadHeroineSheet(Platform& dx, ImageBank& bank, const char* path) {
 }
 
 void loadImageBank(Platform& dx, ImageBank& bank) {
-  // The platform's worker decodes the files ahead while this thread decodes
-  // too: two cores share the start-up's largest task. The loads stay in
-  // manifest order.
-  for (const char* path : {"acobmp\\acoallb.bmp", "acobmp\\suball.bmp", "acobmp\\serifu.bmp", "acobmp\\window.bmp",
-                           "acobmp\\snow.bmp", "acobmp\\fire.bmp", "acobmp\\gass.bmp"})
-    dx.prefetchGraph(path);
-  for (int kind = 0; kind < kEnemyKinds; ++kind) dx.prefetchGraph(enemySheetPath(kind).c_str());
-  for (const char* path : {"acobmp\\juujiall.bmp", "acobmp\\ball.bmp", "bmp\\water.bmp", "acobmp\\acomon.bmp",
-                           "acobmp\\alffonts.bmp", "acobmp\\numfonts.bmp", "acobmp\\hiru.bmp", "acobmp\\bless.bmp",
-                           "acobmp\\holy.bmp", "acobmp\\blaster.bmp", "acobmp\\water.bmp", "acobmp\\torunedo.bmp",
-                           "acobmp\\thund.bmp", "acobmp\\warp.bmp", "acobmp\\yajirusi.bmp", "acobmp\\yajirusimini.bmp",
-                           "acobmp\\acotitle.bmp", "acobmp\\tatiaco.bmp", kLoadingPicture})
-    dx.prefetchGraph(path);
   loadHeroineSheet(dx, bank, "acobmp\\acoallb.bmp");
   loadCells(dx, "acobmp\\suball.bmp", 4, 2, 2, 128, 128, bank.shopkeeper);
   loadCells(dx, "acobmp\\serifu.bmp", 4, 1, 4, 256, 64, bank.balloon);

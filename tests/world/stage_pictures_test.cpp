@@ -40,9 +40,9 @@ TEST(StagePictures, MemoryStaysFlatOverEveryStageAndReturningLooksTheSame) {
     }
   // Every stage's pictures held at once would be well over 150 MB; what stays
   // is the shared pictures, the stage played and the next ones, and a bounded
-  // spare (40 MB) of stages left behind.
+  // spare (16 MB) of stages left behind.
   const size_t stage = size_t(9) * Framebuffer::kWidth * Framebuffer::kHeight * 4;  // 7 strips, sky, black
-  EXPECT_LE(most, town + (size_t(40) << 20) + 4 * stage) << most / (1 << 20) << " MB";
+  EXPECT_LE(most, town + (size_t(16) << 20) + 4 * stage) << most / (1 << 20) << " MB";
 
   setPendingEntry(g, 2096, 192, 320);
   loadStage(g, kFirstStage);
