@@ -1,10 +1,13 @@
 #include "platform/platform.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 #include "platform/image_file.h"
 #include "platform/paths.h"
@@ -18,10 +21,15 @@ Platform::Platform(PlatformOptions options) : opt_(std::move(options)), impl_(st
   impl_->glyphPixels.resize(size_t(8) << 20);
   impl_->formatBuffer.resize(4096);
   impl_->sounds.reserve(64);
+  impl_->decodeQueue.reserve(Impl::kQueueLimit);
+  impl_->createdNs = impl_->nowNs();
   impl_->startedSounds.reserve(4096);
 }
 
-Platform::~Platform() { DxLib_End(); }
+Platform::~Platform() {
+  DxLib_End();
+  impl_->stopDecoding();
+}
 
 void Platform::SetMainWindowText(const char* title) {
   impl_->title = title;
@@ -70,7 +78,7 @@ int Platform::DxLib_Init() {
                    SDL_GetError());
       return -1;
     }
-    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED);
+    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
     if (!m.renderer) {
       std::fprintf(stderr, "morvu: cannot draw into the window (%s)\n", SDL_GetError());
@@ -80,19 +88,30 @@ int Platform::DxLib_Init() {
     SDL_RenderSetIntegerScale(m.renderer, SDL_TRUE);
     m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                   Framebuffer::kWidth, Framebuffer::kHeight);
+    SDL_RenderSetVSync(m.renderer, m.vsync ? 1 : 0);
     if (opt_.fullscreen) m.toggleFullscreen();
+    m.readRefreshRate();
     m.openFirstController();
+    // The sounds are made at the mixer's rate, which the device keeps: nothing is
+    // resampled on the way. Should the hardware run at another rate, SDL converts
+    // the finished mix with its best resampler.
+    SDL_SetHint(SDL_HINT_AUDIO_RESAMPLING_MODE, "best");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        Mix_OpenAudioDevice(kMixerRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) == 0) {
       m.audio = true;
       Mix_AllocateChannels(32);
       m.channelOwner.assign(32, -1);
+      m.applyVolumes();
     } else {
       std::fprintf(stderr, "morvu: no audio device; running silent\n");
     }
-    m.counterFrequency = SDL_GetPerformanceFrequency();
-    m.counterStart = SDL_GetPerformanceCounter();
+    if (const char* log = SDL_getenv("MORVU_PACE_LOG"); log && *log) {
+      m.paceLog = std::fopen(log, "w");
+      if (m.paceLog) std::fprintf(m.paceLog, "# seconds\tframes\tshown\tresyncs\tpresent_ms\ttotal_frames\n");
+    }
   }
+  m.counterStart = 0;
+  m.counterStart = uint64_t(m.nowNs());
   if (TTF_Init() == 0) m.ttfReady = true;
   const char* candidates[] = {
       "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
@@ -138,6 +157,8 @@ int Platform::DxLib_End() {
   if (m.texture) SDL_DestroyTexture(m.texture);
   if (m.renderer) SDL_DestroyRenderer(m.renderer);
   if (m.window) SDL_DestroyWindow(m.window);
+  if (m.paceLog) std::fclose(m.paceLog);
+  m.paceLog = nullptr;
   m.texture = nullptr;
   m.renderer = nullptr;
   m.window = nullptr;
@@ -157,6 +178,14 @@ int Platform::ProcessMessage() {
         case SDL_QUIT:
           closed_ = true;
           m.closedByPlayer = true;
+          break;
+        case SDL_WINDOWEVENT:
+          // The letterbox bars are painted again only after the window changed.
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            m.clearPresents = 3;
+            m.readRefreshRate();
+          }
           break;
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
@@ -184,10 +213,15 @@ int Platform::ProcessMessage() {
   return closed_ ? -1 : 0;
 }
 
-void Platform::ClearDrawScreen() { fb_.clear(); }
+void Platform::ClearDrawScreen() {
+  // A frame that is not shown skips its clear; the next shown frame does it.
+  if (fb_.drawingOff()) impl_->clearPending = true;
+  fb_.clear();
+}
 
 void Platform::ScreenFlip() {
   ++flips_;
+  if (!frameShown_) return;
   for (const PlatformOptions::Shot& shot : opt_.screenshots) {
     // The frame shown at sample N is the one drawn after the N-th pad sample.
     if (shot.sample == samples_) {
@@ -195,14 +229,45 @@ void Platform::ScreenFlip() {
         std::fprintf(stderr, "morvu: cannot write the screenshot %s\n", shot.file.c_str());
     }
   }
+  if (impl_->renderer) {
+    Impl& m = *impl_;
+    int64_t start = m.nowNs();
+    m.present(fb_);
+    int64_t end = m.nowNs();
+    m.presentNs += end - start;
+    // A display that takes long to show a frame (a busy X server, a slow
+    // rasteriser) gets fewer of them: presenting never takes more than half
+    // of the time, the rest is left to the game.
+    m.nextShowNs = std::max(m.nextShowNs, end + (end - start));
+  }
+}
+
+void Platform::presentNow() {
   if (impl_->renderer) impl_->present(fb_);
 }
 
 void Platform::Impl::present(const Framebuffer& fb) {
   if (!texture) return;
-  SDL_UpdateTexture(texture, nullptr, fb.pixels(), Framebuffer::kWidth * 4);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  // The frame is written straight into the texture's own memory.
+  void* dst = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &dst, &pitch) == 0) {
+    if (pitch == Framebuffer::kWidth * 4) {
+      std::memcpy(dst, fb.pixels(), size_t(Framebuffer::kWidth) * Framebuffer::kHeight * 4);
+    } else {
+      for (int y = 0; y < Framebuffer::kHeight; ++y)
+        std::memcpy(static_cast<char*>(dst) + size_t(y) * size_t(pitch), fb.pixels() + size_t(y) * Framebuffer::kWidth,
+                    size_t(Framebuffer::kWidth) * 4);
+    }
+    SDL_UnlockTexture(texture);
+  }
+  // The picture covers the same place every time; only the bars around it need
+  // painting, and only after the window changed (once per buffer in the swap chain).
+  if (clearPresents > 0) {
+    --clearPresents;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
   SDL_RenderPresent(renderer);
 }
@@ -211,13 +276,45 @@ void Platform::Impl::toggleFullscreen() {
   if (!window) return;
   fullscreen = !fullscreen;
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  clearPresents = 3;
+  readRefreshRate();
+}
+
+void Platform::Impl::readRefreshRate() {
+  if (!window) return;
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window);
+  int hz = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0;
+  if (hz < 20 || hz > 1000) hz = 60;  // unknown: the usual rate
+  refreshNs = 1000000000 / hz;
+}
+
+void Platform::setVsync(bool on) {
+  Impl& m = *impl_;
+  m.vsync = on;
+  if (m.renderer) SDL_RenderSetVSync(m.renderer, on ? 1 : 0);
+}
+
+bool Platform::vsync() const { return impl_->vsync; }
+
+int64_t Platform::Impl::nowNs() const {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec - int64_t(counterStart);
+}
+
+// Sleeps to an absolute time on the monotonic clock: a late wake-up does not push the next one back.
+void Platform::Impl::sleepUntilNs(int64_t due) {
+  int64_t at = due + int64_t(counterStart);
+  timespec t{time_t(at / 1000000000), long(at % 1000000000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
 }
 
 int32_t Platform::GetNowCount() {
   Impl& m = *impl_;
   if (opt_.headless) return m.virtualMs;
-  uint64_t ticks = SDL_GetPerformanceCounter() - m.counterStart;
-  return int32_t((ticks * 1000) / m.counterFrequency);
+  return int32_t(m.nowNs() / 1000000);
 }
 
 void Platform::WaitUntil(int32_t when) {
@@ -226,14 +323,82 @@ void Platform::WaitUntil(int32_t when) {
     if (m.virtualMs - when < 0) m.virtualMs = when;
     return;
   }
-  // Sleep until shortly before the frame is due, then wait out the rest on the fine clock.
-  const uint64_t due = m.counterStart + (uint64_t(uint32_t(when)) * m.counterFrequency) / 1000;
-  for (;;) {
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= due) return;
-    uint64_t leftNs = ((due - now) * 1000000000ull) / m.counterFrequency;
-    if (leftNs > 400000) std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs - 300000));
+  int64_t due = int64_t(when) * 1000000;
+  if (m.nowNs() < due) m.sleepUntilNs(due);
+}
+
+int32_t Platform::waitNextFrame(int32_t lastFrameTime) {
+  Impl& m = *impl_;
+  if (opt_.headless) {
+    WaitUntil(lastFrameTime + kFrameMs);
+    return GetNowCount();
   }
+  constexpr int64_t kFrameNs = int64_t(kFrameMs) * 1000000, kMaxLagNs = int64_t(kMaxLagMs) * 1000000;
+  // A loop that took its own stamp starts the schedule from it.
+  int64_t due = (lastFrameTime == m.dueStamp ? m.dueNs : int64_t(lastFrameTime) * 1000000) + kFrameNs;
+  int64_t now = m.nowNs();
+  if (now < due) {
+    m.sleepUntilNs(due);
+    now = m.nowNs();
+  } else if (now - due > kMaxLagNs) {
+    // Too far behind to catch up unnoticed (a stall, a dragged window): give the time up.
+    due = now;
+    ++m.paceResyncs;
+  }
+  m.dueNs = due;
+  m.dueStamp = int32_t(due / 1000000);
+
+  // Shown: a frame that is not behind (the next one is not due yet), at most one
+  // per display refresh; one is shown at the latest a refresh late, and a frame
+  // wanted as a screenshot always is.
+  const bool behind = now >= due + kFrameNs;
+  bool show = due >= m.nextShowNs && (!behind || due >= m.nextShowNs + m.refreshNs);
+  for (const PlatformOptions::Shot& shot : opt_.screenshots) show = show || shot.sample == samples_ + 1;
+  if (show) m.nextShowNs = std::max(m.nextShowNs + m.refreshNs, due + m.refreshNs - kFrameNs);
+  if (!m.renderer) show = true;
+  frameShown_ = show;
+  fb_.setDrawingOff(!show);
+  if (show && m.clearPending) {
+    fb_.clear();
+    m.clearPending = false;
+  }
+  ++m.paceFrames;
+  ++m.paceTotalFrames;
+  if (show) ++m.paceShown;
+  m.notePace(now);
+  return m.dueStamp;
+}
+
+void Platform::notePaceScreen(const char* screen) {
+  Impl& m = *impl_;
+  if (!m.paceLog || screen == m.pacedScreen) return;
+  m.pacedScreen = screen;
+  std::fprintf(m.paceLog, "# %s %.3f\n", screen, double(m.nowNs() + int64_t(m.counterStart) - m.createdNs) / 1e9);
+  std::fflush(m.paceLog);
+}
+
+void Platform::Impl::notePace(int64_t now) {
+  if (paceStartNs == 0) paceStartNs = paceMarkNs = now;
+  if (now - paceMarkNs < 1000000000) return;
+  if (paceLog) {
+    std::fprintf(paceLog, "%.3f\t%ld\t%ld\t%ld\t%.1f\t%ld\n", double(now - paceStartNs) / 1e9, paceFrames, paceShown,
+                 paceResyncs, double(presentNs) / 1e6, paceTotalFrames);
+    std::fflush(paceLog);
+  }
+  // Waiting for the retrace must not cost game time: when presenting took a
+  // large share of three seconds running in which the game fell behind,
+  // vertical sync goes. (A single slow second, such as the first present's
+  // set-up, does not count.)
+  const bool slowed = paceResyncs > 0 && presentNs > (now - paceMarkNs) / 4;
+  vsyncStrikes = slowed ? vsyncStrikes + 1 : 0;
+  if (vsync && vsyncStrikes >= 3 && renderer) {
+    vsync = false;
+    SDL_RenderSetVSync(renderer, 0);
+    std::fprintf(stderr, "morvu: vertical sync slowed the game down; switched off\n");
+  }
+  paceMarkNs = now;
+  paceFrames = paceShown = paceResyncs = 0;
+  presentNs = 0;
 }
 
 std::string Platform::hostPath(const char* gamePath) const { return mapPath(opt_.root, gamePath); }

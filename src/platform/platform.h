@@ -28,6 +28,7 @@ struct PlatformOptions {
   long maxSamples = -1;          // end the run after this many pad samples (-1: no limit)
   struct Shot { long sample; std::string file; };
   std::vector<Shot> screenshots;
+  bool prefetch = true;          // decode pictures ahead when asked (off: only when loaded)
 };
 
 class Platform {
@@ -45,6 +46,7 @@ class Platform {
   int DxLib_End();
   int ProcessMessage();            // 0 while the program may go on, -1 once the window is closed
   void SetDrawScreen(int) {}
+  // The game's own step never waits for the retrace; a window's vertical sync is setVsync's.
   void SetWaitVSyncFlag(int) {}
   void ClearDrawScreen();
   void ScreenFlip();
@@ -53,6 +55,31 @@ class Platform {
   int32_t GetNowCount();
   // Waits until GetNowCount() >= when without burning a core (virtual: jumps there).
   void WaitUntil(int32_t when);
+
+  // ---- frame pacing ----------------------------------------------------------
+  // Waits for the next frame and returns its start stamp (the new lastFrameTime).
+  // Headless: the virtual clock moves to lastFrameTime + 5, as in every loop of old.
+  // In a window a frame is due 5 ms after the previous frame's due time, so game
+  // time keeps 200 frames a second on average whatever the display does: a late
+  // frame is made up by running the following ones without a wait and without
+  // showing them; a frame more than kMaxLagMs late gives up the lost time instead.
+  // A loop that stamps lastFrameTime itself (GetNowCount) restarts the schedule.
+  int32_t waitNextFrame(int32_t lastFrameTime);
+  static constexpr int32_t kFrameMs = 5;
+  static constexpr int32_t kMaxLagMs = 100;
+  // False while the frame in progress will not be shown: ScreenFlip skips it and
+  // its drawing is switched off (a window shows at most one frame per refresh).
+  bool frameShown() const { return frameShown_; }
+  // Notes in MORVU_PACE_LOG when a screen (a string literal) takes its first pad
+  // sample, with the seconds since start-up.
+  void notePaceScreen(const char* screen);
+  // Vertical sync of the window's presentation (on by default; turned off by
+  // itself when waiting for the retrace made the game lose time).
+  void setVsync(bool on);
+  bool vsync() const;
+  // Loudness of the music and of the sound effects, 0 (silent) to 10 (full).
+  void setMusicVolume(int level);
+  void setEffectsVolume(int level);
 
   // ---- input -----------------------------------------------------------------
   // Takes one pad sample: keyboard and first game pad merged (or the input script).
@@ -67,6 +94,18 @@ class Platform {
                    int* handles);
   int DeleteGraph(int handle, int = 0);
   int InitGraph(int = 0);
+  // Decodes a picture ahead on a worker thread, so that a later LoadGraph of it
+  // takes no time. Pictures no handle uses stay decoded for a quick reload until
+  // releaseUnusedGraphs, which frees them all except those prefetched since its
+  // previous call.
+  void prefetchGraph(const char* path);
+  void releaseUnusedGraphs();
+  // Presents the framebuffer now (the present path alone, for its benchmark).
+  void presentNow();
+  // Decoded pictures held, in bytes (for the figures).
+  size_t decodedPictureBytes() const;
+  // Waits for every prefetch to finish (benchmarks, tests).
+  void finishPrefetching();
   bool graphLoaded(int handle) const;  // false for a missing file's handle
   int graphWidth(int handle) const;
   int graphHeight(int handle) const;
@@ -93,11 +132,17 @@ class Platform {
   int DrawString(int x, int y, const char* text, uint32_t colour);
 
   // ---- sound -----------------------------------------------------------------
+  // The mixer's sample rate. The content's sounds are made at this rate, so the
+  // mixer plays them as they are, with no resampling.
+  static constexpr int kMixerRate = 44100;
   int LoadSoundMem(const char* path, int overlapping = 3, int = -1);
   int PlaySoundMem(int handle, int playType, int fromTop = 1);  // 1 once in the background, 3 looping
   int StopSoundMem(int handle);
   int CheckSoundMem(int handle);                                // 1 while playing
   int InitSoundMem(int = 0);
+  // A music track: the same handles and calls as LoadSoundMem's, but played
+  // from its file as it goes (one track at a time) instead of held in memory.
+  int LoadMusicMem(const char* path);
   // Game paths of the sounds started since the last clear, comma-separated (for the state log).
   const std::string& startedSounds() const;
   void clearStartedSounds();
@@ -123,6 +168,7 @@ class Platform {
   long samples_ = 0;
   long flips_ = 0;
   bool closed_ = false;
+  bool frameShown_ = true;
   std::vector<std::string> problems_;
 };
 

@@ -5,10 +5,14 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -26,13 +30,33 @@ struct Platform::Impl {
   SDL_Texture* texture = nullptr;
   std::string title = "morvu";
   bool fullscreen = false;
+  bool vsync = true;
+  int clearPresents = 3;  // presents left that clear the window first (after a change of size)
   void toggleFullscreen();
   void present(const Framebuffer& fb);
+  void readRefreshRate();
 
   // ---- clock ----
-  uint64_t counterStart = 0;
-  uint64_t counterFrequency = 1;
+  uint64_t counterStart = 0;  // the monotonic clock's reading at start-up, in ns
   int32_t virtualMs = 0;
+  int64_t nowNs() const;
+  void sleepUntilNs(int64_t due);
+
+  // ---- frame pacing in a window (nanoseconds since counterStart) ----
+  int64_t dueNs = 0;             // due time of the frame in progress
+  int32_t dueStamp = INT32_MIN;  // the stamp handed out for it
+  int64_t refreshNs = 16666667;  // the display's refresh period
+  int64_t nextShowNs = 0;        // no frame is shown before this due time
+  bool clearPending = false;     // a clear asked for while drawing was off
+  // Counters for MORVU_PACE_LOG: one line a second.
+  std::FILE* paceLog = nullptr;
+  int64_t paceStartNs = 0, paceMarkNs = 0;
+  long paceFrames = 0, paceShown = 0, paceResyncs = 0, paceTotalFrames = 0;
+  int64_t presentNs = 0;         // time spent presenting since the last line
+  int vsyncStrikes = 0;          // seconds running in which presenting cost game time
+  int64_t createdNs = 0;         // monotonic clock when the platform was made
+  const char* pacedScreen = nullptr;
+  void notePace(int64_t now);
 
   // ---- input ----
   SDL_GameController* controller = nullptr;
@@ -44,15 +68,41 @@ struct Platform::Impl {
   uint32_t readDevices();
   void openFirstController();
 
-  // ---- pictures: each file decoded once, handles are views into it ----
-  struct File { std::string path; Picture picture; bool ok = false; };
+  // ---- pictures: each file decoded once while in use, handles are views into it ----
+  enum class FileState : uint8_t { Unloaded, Queued, Decoding, Ready };
+  struct File {
+    std::string path, host;
+    Picture picture;
+    bool ok = false;
+    std::string error;
+    FileState state = FileState::Unloaded;  // guarded by pictureMutex
+    int handles = 0;                        // live handles into the picture (guarded)
+    uint32_t lastWanted = 0;                // round it was last loaded or prefetched in (guarded)
+  };
   std::vector<std::unique_ptr<File>> files;
   std::map<std::string, int, std::less<>> fileIndex;  // looked up without allocating
-  struct Handle { PictureView view; bool used = false; bool loaded = false; };
+  struct Handle { PictureView view; int file = -1; bool used = false; bool loaded = false; };
   std::vector<Handle> handles;
   std::vector<int> freeHandles;
   int fileFor(Platform& p, const char* gamePath);
+  // Waits for (or does) the decode of f and counts the new handles into it.
+  void decoded(Platform& p, File& f, int newHandles);
   int newHandle();
+  // The worker that decodes prefetched pictures and frees spare ones.
+  static constexpr size_t kSpareBytes = size_t(16) << 20;  // decoded pictures kept with no handle
+  static constexpr size_t kQueueLimit = 1024;
+  std::mutex pictureMutex;
+  std::condition_variable pictureReady, workWaiting;
+  std::vector<File*> decodeQueue;  // reserved once: queuing allocates nothing
+  size_t queueHead = 0;
+  std::thread decoder;
+  bool stopDecoder = false;
+  uint32_t round = 1;          // raised by each releaseUnusedGraphs
+  uint32_t releaseBefore = 0;  // nonzero: free spare pictures last wanted before this round
+  void decodeLoop();
+  void releaseSpare(std::unique_lock<std::mutex>& lock);
+  void stopDecoding();
+  void startWorker();
 
   // ---- text: glyphs are rasterised once and kept ----
   bool ttfReady = false;
@@ -74,6 +124,7 @@ struct Platform::Impl {
   struct Sound {
     std::string path;
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;  // a streamed track
     int32_t lengthMs = 0;
     bool loaded = false;
     int overlapping = 3;
@@ -83,6 +134,10 @@ struct Platform::Impl {
   };
   std::vector<Sound> sounds;
   std::vector<int> channelOwner;  // sound handle that started each mixer channel
+  int musicOwner = -1;            // sound handle of the streamed track playing
+  int musicVolume = 10, effectsVolume = 10;
+  void applyVolumes();
+  int loadSound(Platform& p, const char* path, int overlapping, bool streamed);
   std::string startedSounds;
 };
 

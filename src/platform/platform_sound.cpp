@@ -1,31 +1,58 @@
 // Sounds: up to three overlapping plays of one handle (a fourth restarts the
 // oldest). Without an audio device (headless runs, silent machines) plays are
 // tracked on the clock, so CheckSoundMem answers as it would with sound.
+// Music tracks share the handles but are streamed from their files by the
+// mixer's music player, one at a time.
 #include "platform/platform_impl.h"
 #include "platform/wav_file.h"
 
 namespace morvu {
 
-int Platform::LoadSoundMem(const char* path, int overlapping, int) {
-  Impl& m = *impl_;
-  Impl::Sound s;
+int Platform::Impl::loadSound(Platform& p, const char* path, int overlapping, bool streamed) {
+  Impl& m = *this;
+  Sound s;
   s.path = path ? path : "";
   s.overlapping = overlapping < 1 ? 1 : overlapping > 3 ? 3 : overlapping;
-  std::string host = hostPath(s.path.c_str());
+  std::string host = p.hostPath(s.path.c_str());
   WavInfo info;
   std::string error;
   if (!host.empty() && readWavInfo(host, info, &error)) {
     s.lengthMs = info.lengthMs();
     s.loaded = true;
-    if (m.audio) {
+    if (m.audio && streamed) {
+      s.music = Mix_LoadMUS(host.c_str());
+      if (!s.music) p.reportProblem("sound " + s.path + " unreadable (" + Mix_GetError() + ")");
+    } else if (m.audio) {
       s.chunk = Mix_LoadWAV(host.c_str());
-      if (!s.chunk) reportProblem("sound " + s.path + " unreadable (" + Mix_GetError() + ")");
+      if (!s.chunk) p.reportProblem("sound " + s.path + " unreadable (" + Mix_GetError() + ")");
     }
   } else {
-    reportProblem("sound " + s.path + (error.empty() || error.ends_with(": missing") ? " is missing" : " is unreadable (" + error + ")"));
+    p.reportProblem("sound " + s.path + (error.empty() || error.ends_with(": missing") ? " is missing" : " is unreadable (" + error + ")"));
   }
   m.sounds.push_back(std::move(s));
   return int(m.sounds.size()) - 1;
+}
+
+int Platform::LoadSoundMem(const char* path, int overlapping, int) {
+  return impl_->loadSound(*this, path, overlapping, false);
+}
+
+int Platform::LoadMusicMem(const char* path) { return impl_->loadSound(*this, path, 3, true); }
+
+void Platform::Impl::applyVolumes() {
+  if (!audio) return;
+  Mix_VolumeMusic(MIX_MAX_VOLUME * musicVolume / 10);
+  Mix_Volume(-1, MIX_MAX_VOLUME * effectsVolume / 10);
+}
+
+void Platform::setMusicVolume(int level) {
+  impl_->musicVolume = level < 0 ? 0 : level > 10 ? 10 : level;
+  impl_->applyVolumes();
+}
+
+void Platform::setEffectsVolume(int level) {
+  impl_->effectsVolume = level < 0 ? 0 : level > 10 ? 10 : level;
+  impl_->applyVolumes();
 }
 
 int Platform::PlaySoundMem(int handle, int playType, int) {
@@ -39,9 +66,10 @@ int Platform::PlaySoundMem(int handle, int playType, int) {
   int pick = 0;
   for (int i = 0; i < s.overlapping; ++i) {
     Impl::Sound::Voice& v = s.voices[size_t(i)];
-    bool busy = v.active && (v.looping || (m.audio ? (v.channel >= 0 && Mix_Playing(v.channel) &&
-                                                     m.channelOwner[size_t(v.channel)] == handle)
-                                                   : now - v.startMs < s.lengthMs));
+    bool busy = v.active && (v.looping || (m.audio && s.music ? m.musicOwner == handle && Mix_PlayingMusic()
+                                           : m.audio ? (v.channel >= 0 && Mix_Playing(v.channel) &&
+                                                        m.channelOwner[size_t(v.channel)] == handle)
+                                                     : now - v.startMs < s.lengthMs));
     if (!busy) { pick = i; break; }
     if (v.startMs - s.voices[size_t(pick)].startMs < 0) pick = i;
   }
@@ -54,6 +82,12 @@ int Platform::PlaySoundMem(int handle, int playType, int) {
   if (m.audio && s.chunk) {
     v.channel = Mix_PlayChannel(-1, s.chunk, loop ? -1 : 0);
     if (v.channel >= 0) m.channelOwner[size_t(v.channel)] = handle;
+  } else if (m.audio && s.music) {
+    // One track at a time: starting one ends the other's play.
+    if (m.musicOwner >= 0 && m.musicOwner != handle) StopSoundMem(m.musicOwner);
+    for (Impl::Sound::Voice& other : s.voices)
+      if (&other != &v) other = Impl::Sound::Voice{};
+    m.musicOwner = Mix_PlayMusic(s.music, loop ? -1 : 1) == 0 ? handle : -1;
   }
   if (!m.startedSounds.empty()) m.startedSounds += ',';
   m.startedSounds += s.path;
@@ -63,6 +97,10 @@ int Platform::PlaySoundMem(int handle, int playType, int) {
 int Platform::StopSoundMem(int handle) {
   Impl& m = *impl_;
   if (handle < 0 || size_t(handle) >= m.sounds.size()) return -1;
+  if (m.audio && m.musicOwner == handle) {
+    Mix_HaltMusic();
+    m.musicOwner = -1;
+  }
   for (Impl::Sound::Voice& v : m.sounds[size_t(handle)].voices) {
     if (m.audio && v.active && v.channel >= 0 && m.channelOwner[size_t(v.channel)] == handle) Mix_HaltChannel(v.channel);
     v = Impl::Sound::Voice{};
@@ -77,7 +115,9 @@ int Platform::CheckSoundMem(int handle) {
   int32_t now = GetNowCount();
   for (const Impl::Sound::Voice& v : s.voices) {
     if (!v.active) continue;
-    if (m.audio && s.chunk) {
+    if (m.audio && s.music) {
+      if (m.musicOwner == handle && Mix_PlayingMusic()) return 1;
+    } else if (m.audio && s.chunk) {
       // Mix_Playing is per channel: a channel counts only while this handle still owns it.
       if (v.channel >= 0 && Mix_Playing(v.channel) && m.channelOwner[size_t(v.channel)] == handle) return 1;
     } else if (v.looping || now - v.startMs < s.lengthMs) {
@@ -89,9 +129,15 @@ int Platform::CheckSoundMem(int handle) {
 
 int Platform::InitSoundMem(int) {
   Impl& m = *impl_;
-  if (m.audio) Mix_HaltChannel(-1);
-  for (Impl::Sound& s : m.sounds)
+  if (m.audio) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  m.musicOwner = -1;
+  for (Impl::Sound& s : m.sounds) {
     if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.music) Mix_FreeMusic(s.music);
+  }
   m.sounds.clear();
   std::fill(m.channelOwner.begin(), m.channelOwner.end(), -1);
   return 0;

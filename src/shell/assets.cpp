@@ -100,7 +100,8 @@ void loadSounds(Game& game) {
   progressScreen(game, 320, true);
   progressScreen(game, 340, true);
   for (int t = 1; t <= 6; ++t) {
-    s.music[size_t(t)] = dx.LoadSoundMem(kMusicFiles[size_t(t - 1)], 3, -1);
+    // Streamed from the file while it plays: nothing to decode now.
+    s.music[size_t(t)] = dx.LoadMusicMem(kMusicFiles[size_t(t - 1)]);
     progressScreen(game, 340 + 20 * t, true);
   }
   progressScreen(game, 480, true);

@@ -20,16 +20,14 @@ const char* screenName(Screen s) {
   return "?";
 }
 
-void waitFrame(Game& game) {
-  game.dx.WaitUntil(game.lastFrameTime + 5);
-  game.lastFrameTime = game.dx.GetNowCount();
-}
+void waitFrame(Game& game) { game.lastFrameTime = game.dx.waitNextFrame(game.lastFrameTime); }
 
 void samplePad(Game& game) {
   // The previous sample's frame is over: its row of the state log is complete.
   long previous = game.dx.padSamples();
   if (game.log && previous > 0) game.log->writeRow(game, previous);
   game.dx.clearStartedSounds();
+  game.dx.notePaceScreen(screenName(game.screen));
   game.pad.sample(game.dx.GetJoypadInputState(0x1001));
 }
 

@@ -5,7 +5,8 @@ namespace morvu {
 
 struct Game;
 
-// Waits until 5 ms have passed since lastFrameTime, then stamps the new frame start.
+// Waits for the next frame, due 5 ms after the previous one (200 frames a second
+// on average in a window, exactly 5 ms apart on the virtual clock), and stamps it.
 void waitFrame(Game& game);
 // Takes this frame's pad sample (and closes the state-log row of the previous one).
 void samplePad(Game& game);

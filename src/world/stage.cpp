@@ -43,6 +43,24 @@ void freeBackground(Game& game) {
   }
 }
 
+// The pictures of the stages next door are decoded ahead while this one is
+// played, so that walking into one does not wait for them; pictures of stages
+// further away are given back once they exceed the platform's spare budget.
+void prepareNextStages(Game& game) {
+  const WorldState& w = game.world;
+  auto prefetch = [&](int id) {
+    const StageInfo* s = stageInfo(id);
+    if (!s) return;
+    game.dx.prefetchGraph(s->sky);
+    for (int i = 0; i < kStripSlots; ++i) game.dx.prefetchGraph(stripPath(*s, i).c_str());
+  };
+  for (const EdgeExit& e : w.exits)
+    if (e.enabled) prefetch(e.targetStage);
+  for (const DoorSlot& d : w.doors)
+    if (d.active) prefetch(d.targetStage);
+  game.dx.releaseUnusedGraphs();
+}
+
 }  // namespace
 
 void setPendingEntry(Game& game, int32_t cameraX, int32_t y, int32_t screenX) {
@@ -89,6 +107,7 @@ void loadStage(Game& game, int stageId) {
   freeBackground(game);
   if ((h.y > kArrivalBelow || h.y < kArrivalAbove) && h.x == kLadderArrivalX) h.airState = 2;
   runStageLoader(game, stageId);
+  prepareNextStages(game);
 }
 
 void setUpStageFromCatalogue(Game& game, int id) {

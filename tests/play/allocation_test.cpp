@@ -10,12 +10,14 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "play/play_loop.h"
 #include "play/items.h"
 #include "shell/assets.h"
 #include "support/headless.h"
 #include "world/stage.h"
+#include "world/stage_catalogue.h"
 
 // AddressSanitizer brings its own operator new and delete, which find
 // mismatched and double deletes for the whole test program; replacing them
@@ -214,8 +216,12 @@ TEST(PlayAllocations, TenThousandFramesOfPlayAllocateNothing) {
   EXPECT_EQ(heapCount.releases, 0);
 }
 
-// Every stage's loader, not only those of the round: the second load of each
-// (from any other, as an exit or a defeat would) allocates nothing.
+// Every stage's loader, not only those of the round: once every stage has been
+// met, reloading a stage (a defeat, a fall) and walking into a stage next door
+// allocate nothing. The pictures of the stages next door are decoded ahead on
+// the platform's worker while a stage is played (let finish here), and those of
+// stages far away may have been given back, so a load from anywhere is not one
+// of these.
 TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
   if (!MORVU_COUNT_ALLOCATIONS) GTEST_SKIP() << kNotCounted;
   test::Headless hl;
@@ -223,13 +229,29 @@ TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
   loadImageBank(hl.dx, g.img);
   startNewGame(g);
   for (int stage = kFirstStage; stage <= kLastStage; ++stage) loadStage(g, stage);
-  for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
+  auto measure = [&](int stage, int from) {
+    hl.dx.finishPrefetching();
     heapCount = {};
     heapCount.on = true;
     loadStage(g, stage);
     heapCount.on = false;
-    EXPECT_EQ(heapCount.allocations, 0) << "stage " << stage << ", first " << heapCount.firstSize << " bytes";
-    EXPECT_EQ(heapCount.releases, 0) << "stage " << stage;
+    EXPECT_EQ(heapCount.allocations, 0) << "stage " << stage << " from " << from << ", first " << heapCount.firstSize
+                                        << " bytes";
+    EXPECT_EQ(heapCount.releases, 0) << "stage " << stage << " from " << from;
+  };
+  for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
+    loadStage(g, stage);
+    measure(stage, stage);
+    std::vector<int> next;
+    for (const EdgeExit& e : g.world.exits)
+      if (e.enabled && stageInfo(e.targetStage)) next.push_back(e.targetStage);
+    for (const DoorSlot& d : g.world.doors)
+      if (d.active && stageInfo(d.targetStage)) next.push_back(d.targetStage);
+    for (int n : next) {
+      hl.dx.finishPrefetching();
+      loadStage(g, stage);
+      measure(n, stage);
+    }
   }
 }
 

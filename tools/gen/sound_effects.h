@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace gen {
 
-constexpr int kEffectRate = 44100;
+constexpr int kEffectRate = morvu::Platform::kMixerRate;  // the mixer's rate: played with no resampling
 constexpr double kEffectMaxSeconds = 1.4;
 
 // Renders the effect stored at gamePath (such as "se\\bomb.wav") as 16-bit samples.
