@@ -48,7 +48,8 @@ int play(const std::string& root, const std::string& saveDir, const std::string&
 std::string slotBytes(int slot, int8_t stage, int32_t money) {
   SlotRecord r;
   r.stageId = stage;
-  r.HP = r.MHP = 400;
+  r.HP = 40;  // regained in play, so a save after play differs
+  r.MHP = 400;
   r.SP = r.MSP = 60;
   r.level = 12;
   r.entryCameraX = 672;
@@ -61,8 +62,8 @@ std::string slotBytes(int slot, int8_t stage, int32_t money) {
 }
 
 // Loading, GAME MODE, the first slot, then a while in play before the run ends as a closed window does.
-constexpr const char* kContinueFirstSlot = "256 -\n1 b2\n1 -\n1 b2\n1 -\n1 b2\n60 -\n";
-constexpr long kContinueFrames = 256 + 5 + 60;
+constexpr const char* kContinueFirstSlot = "256 -\n1 b2\n1 -\n1 b2\n1 -\n1 b2\n400 -\n";
+constexpr long kContinueFrames = 256 + 5 + 400;
 
 TEST(UserFiles, AReadOnlyGameFolderPlaysAndSavesIntoTheSaveFolderAfterCopyingItsSlotsOnce) {
   const std::string root = test::rootWithOwnSaves("readonly_game");
