@@ -89,8 +89,8 @@ void tellRefused(Game& game, int slot, const char* reason) {
   SlotRecord backup;
   if (!readBackupFile(game, slot, backup))
     std::snprintf(text, sizeof text,
-                  "savedata/file%d.dat was not loaded: %s.\nChoose it again to load its backup (LV %d); the old file "
-                  "is kept as file%d.dat.bad.",
+                  "savedata/file%d.dat was not loaded: %s.\nChoose it again for its backup (LV %d); the old file is "
+                  "kept as file%d.dat.bad.",
                   slot + 1, reason, int(backup.level), slot + 1);
   else
     std::snprintf(text, sizeof text,
