@@ -62,7 +62,8 @@ BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 int runHeadless(long frames) {
   std::string framesText = std::to_string(frames);
   std::string root = MORVU_BENCH_GAME_DIR;
-  std::vector<std::string> args = {"morvu", "--headless", "--skip-title", "--root", root, "--frames", framesText};
+  std::vector<std::string> args = {"morvu",  "--headless", "--skip-title", "--root", root, "--frames", framesText,
+                                   "--save-dir", "/tmp/morvu_bench_saves"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   return morvu::runProgram(int(argv.size()), argv.data());

@@ -197,9 +197,9 @@ bool writeCompactBmp(const std::string& path, int width, int height, const uint3
   return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size();
 }
 
-bool writePng(const std::string& path, int width, int height, const uint32_t* pixels) {
+bool writePng(const std::string& path, int width, int height, const uint32_t* pixels, bool alpha) {
   std::vector<uint8_t> raw;
-  raw.reserve(size_t(height) * (width * 3 + 1));
+  raw.reserve(size_t(height) * (width * (alpha ? 4 : 3) + 1));
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);
     for (int x = 0; x < width; ++x) {
@@ -207,6 +207,7 @@ bool writePng(const std::string& path, int width, int height, const uint32_t* pi
       raw.push_back((c >> 16) & 0xFF);
       raw.push_back((c >> 8) & 0xFF);
       raw.push_back(c & 0xFF);
+      if (alpha) raw.push_back((c >> 24) & 0xFF);
     }
   }
   std::vector<uint8_t> z = {0x78, 0x01};
@@ -228,7 +229,7 @@ bool writePng(const std::string& path, int width, int height, const uint32_t* pi
   std::vector<uint8_t> ihdr;
   put32be(ihdr, uint32_t(width));
   put32be(ihdr, uint32_t(height));
-  ihdr.push_back(8); ihdr.push_back(2); ihdr.push_back(0); ihdr.push_back(0); ihdr.push_back(0);
+  ihdr.push_back(8); ihdr.push_back(alpha ? 6 : 2); ihdr.push_back(0); ihdr.push_back(0); ihdr.push_back(0);
   pngChunk(out, "IHDR", ihdr);
   pngChunk(out, "IDAT", z);
   pngChunk(out, "IEND", {});

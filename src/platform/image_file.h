@@ -34,7 +34,8 @@ bool writeBmp(const std::string& path, int width, int height, const uint32_t* pi
 // the size), otherwise a 24-bit one. The palette is in order of first appearance.
 bool writeCompactBmp(const std::string& path, int width, int height, const uint32_t* pixels);
 
-// Writes an RGB PNG (deflate "stored" blocks: no compression library needed).
-bool writePng(const std::string& path, int width, int height, const uint32_t* pixels);
+// Writes an RGB PNG (deflate "stored" blocks: no compression library needed);
+// with `alpha`, an RGBA one whose pixels are 0xAARRGGBB.
+bool writePng(const std::string& path, int width, int height, const uint32_t* pixels, bool alpha = false);
 
 }  // namespace morvu

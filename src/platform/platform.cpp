@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +15,49 @@
 #include "platform/platform_impl.h"
 
 namespace morvu {
+namespace {
 
-Platform::Platform(PlatformOptions options) : opt_(std::move(options)), impl_(std::make_unique<Impl>()) {
+// Set by the signal handler, read by the event pump: the handler does nothing
+// else, as only such a write is safe inside it.
+volatile std::sig_atomic_t stopSignalled = 0;
+
+extern "C" void onStopSignal(int) { stopSignalled = 1; }
+
+// The rest of a game path below `folder\`, or nullptr when it is not there.
+const char* below(const char* gamePath, const char* folder) {
+  size_t n = std::strlen(folder);
+  if (std::strncmp(gamePath, folder, n) != 0 || (gamePath[n] != '\\' && gamePath[n] != '/')) return nullptr;
+  return gamePath + n + 1;
+}
+
+}  // namespace
+
+void Platform::Impl::catchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  // The first signal asks the game to save and leave; the handler is then
+  // reset, so a second one ends a game that does not respond.
+  action.sa_flags = SA_RESETHAND;
+  stopSignalled = 0;
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+  signalsCaught = true;
+}
+
+void Platform::Impl::releaseStopSignals() {
+  if (!signalsCaught) return;
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+  signalsCaught = false;
+  stopSignalled = 0;
+}
+
+Platform::Platform(PlatformOptions options)
+    : opt_(std::move(options)),
+      saveFolder_(opt_.saveDir.empty() ? mapPath(opt_.root, "savedata") : opt_.saveDir),
+      settingsFolder_(opt_.settingsDir.empty() ? saveFolder_ : opt_.settingsDir),
+      impl_(std::make_unique<Impl>()) {
   impl_->handles.reserve(8192);
   impl_->glyphs.resize(Impl::kGlyphSlots);
   impl_->glyphPixels.resize(size_t(8) << 20);
@@ -47,7 +89,9 @@ int Platform::DxLib_Init() {
     m.haveScript = true;
   }
   m.recording = !opt_.recordFile.empty();
-  makeDirectories(mapPath(opt_.root, "savedata"));
+  makeDirectories(saveFolder_);
+  makeDirectories(settingsFolder_);
+  m.catchStopSignals();
 
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!opt_.headless) {
@@ -129,6 +173,7 @@ int Platform::DxLib_End() {
   if (!impl_) return 0;
   Impl& m = *impl_;
   int result = 0;
+  m.releaseStopSignals();
   if (m.recording) {
     // A replay of a session the player ended by closing the window ends the same way.
     if (m.closedByPlayer) m.recorder.add(ScriptInput{0, false, true});
@@ -207,6 +252,10 @@ int Platform::ProcessMessage() {
         default: break;
       }
     }
+  }
+  if (stopSignalled) {
+    closed_ = true;
+    m.closedByPlayer = true;
   }
   if (opt_.maxSamples >= 0 && samples_ >= opt_.maxSamples) closed_ = true;
   if (m.haveScript && m.script.at(samples_).close) closed_ = true;
@@ -401,7 +450,11 @@ void Platform::Impl::notePace(int64_t now) {
   presentNs = 0;
 }
 
-std::string Platform::hostPath(const char* gamePath) const { return mapPath(opt_.root, gamePath); }
+std::string Platform::hostPath(const char* gamePath) const {
+  if (const char* name = below(gamePath, "savedata")) return mapPath(saveFolder_, name);
+  if (const char* name = below(gamePath, "settings")) return mapPath(settingsFolder_, name);
+  return mapPath(opt_.root, gamePath);
+}
 
 void Platform::reportProblem(const std::string& text) {
   // Shown with forward slashes: a Japanese font draws the backslash as a yen sign.

@@ -20,7 +20,13 @@ class InputScript;
 
 struct PlatformOptions {
   bool headless = false;
-  std::string root = ".";        // the game directory (bmp/, acobmp/, se/, data/, savedata/)
+  std::string root = ".";        // the game directory (bmp/, acobmp/, se/, data/): content only
+  // The player's folders. Game paths under savedata\ name files of the save
+  // folder, paths under settings\ files of the settings folder. Left empty,
+  // the save folder is root's savedata/ (tools and tests that bring their own
+  // game directory) and the settings folder is the save folder.
+  std::string saveDir;
+  std::string settingsDir;
   int scale = 0;                 // window scale; 0 picks the largest whole number that fits
   bool fullscreen = false;
   std::string inputScript;       // replayed instead of the keyboard and pad
@@ -152,17 +158,24 @@ class Platform {
   const PlatformOptions& options() const { return opt_; }
   bool headless() const { return opt_.headless; }
   std::string hostPath(const char* gamePath) const;
+  // The folders behind savedata\ and settings\ (see PlatformOptions).
+  const std::string& saveFolder() const { return saveFolder_; }
+  const std::string& settingsFolder() const { return settingsFolder_; }
   // A line the player can read about something wrong with the content or saves.
   void reportProblem(const std::string& message);
   const std::vector<std::string>& problems() const { return problems_; }
   // Raised by the main loop's close handling: ends every loop at its next check.
   void requestClose() { closed_ = true; }
+  // Ctrl+C and SIGTERM (from DxLib_Init to DxLib_End) close the game as the
+  // window's close button does; a second one ends the process at once.
 
  private:
   struct Impl;
   const PictureView* pic(int handle) const;
 
   PlatformOptions opt_;
+  std::string saveFolder_;
+  std::string settingsFolder_;
   Framebuffer fb_;
   std::unique_ptr<Impl> impl_;
   long samples_ = 0;

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <signal.h>
+
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -64,7 +66,11 @@ struct Platform::Impl {
   bool haveScript = false;
   InputRecorder recorder;
   bool recording = false;
-  bool closedByPlayer = false;  // the window's close button, not a script or --frames
+  bool closedByPlayer = false;  // the window's close button or a signal, not a script or --frames
+  bool signalsCaught = false;
+  struct sigaction previousInt {}, previousTerm {};
+  void catchStopSignals();
+  void releaseStopSignals();
   uint32_t readDevices();
   void openFirstController();
 

@@ -52,7 +52,7 @@ void runKeyConfig(Game& g) {
   if (cursor == RowDone && (g.pad.pressed & b.confirm())) {
     g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
     g.pad.pressed = 0;
-    if (!writeConfig(g.dx, b)) tellPlayer(g, "The buttons could not be saved into savedata/config.dat; they apply until the game ends.");
+    if (!writeConfig(g.dx, b)) tellPlayer(g, "The buttons could not be saved into config.dat; they apply until the game ends.");
     b.deriveMasks();
     g.front.titleState = TitleState::MainMenu;
   }

@@ -79,6 +79,8 @@ const char* checkRecord(const SlotRecord& r, int slot) {
 // Game paths of slot n's files.
 std::string slotPath(int slot) { return "savedata\\file" + std::to_string(slot + 1) + ".dat"; }
 std::string summaryPath(int slot) { return "savedata\\start" + std::to_string(slot + 1) + ".dat"; }
+// The slot file as it was before the last save that replaced it.
+std::string backupPath(int slot) { return slotPath(slot) + ".bak"; }
 
 // Reads and checks slot `slot`; nullptr on success, else the reason.
 const char* readSlotFile(Game& game, int slot, SlotRecord& out, bool* missing = nullptr) {
@@ -89,13 +91,36 @@ const char* readSlotFile(Game& game, int slot, SlotRecord& out, bool* missing = 
   return decodeSlot(bytes, size_t(n), slot, out);
 }
 
+// Reads and checks the backup of slot `slot`; nullptr on success, else the reason.
+const char* readBackupFile(Game& game, int slot, SlotRecord& out) {
+  uint8_t bytes[kSlotFileSize + 1];
+  long n = readUpTo(game.dx, backupPath(slot).c_str(), bytes, sizeof bytes);
+  if (n < 0) return "it is missing";
+  return decodeSlot(bytes, size_t(n), slot, out);
+}
+
 void tellRefused(Game& game, int slot, const char* reason) {
   char text[160];
-  std::snprintf(text, sizeof text,
-                "savedata/file%d.dat was not loaded: %s.\nChoose it again for a new game; the old file is kept as "
-                "file%d.dat.bad.",
-                slot + 1, reason, slot + 1);
+  SlotRecord backup;
+  if (!readBackupFile(game, slot, backup))
+    std::snprintf(text, sizeof text,
+                  "savedata/file%d.dat was not loaded: %s.\nChoose it again for its backup (LV %d); the old file is "
+                  "kept as file%d.dat.bad.",
+                  slot + 1, reason, int(backup.level), slot + 1);
+  else
+    std::snprintf(text, sizeof text,
+                  "savedata/file%d.dat was not loaded: %s.\nChoose it again for a new game; the old file is kept as "
+                  "file%d.dat.bad.",
+                  slot + 1, reason, slot + 1);
   tellPlayer(game, text);
+}
+
+void writeSummary(Game& game, int slot, const SlotRecord& r) {
+  uint8_t summary[kSummaryFileSize];
+  summary[0] = uint8_t(r.stageId);
+  putWord(&summary[1], r.level);
+  // A lost summary costs nothing: the slot list checks it against the slot file.
+  writeGameFile(game.dx, summaryPath(slot).c_str(), summary, sizeof summary);
 }
 
 }  // namespace
@@ -200,6 +225,15 @@ bool saveSlot(Game& game) {
   SlotRecord r = slotOfGame(game);
   auto bytes = encodeSlot(r);
   std::string path = slotPath(slot);
+  // The save being replaced stays as the backup, if it is a good one: should
+  // the new file ever be damaged, the slot list offers it.
+  {
+    uint8_t previous[kSlotFileSize + 1];
+    long n = readUpTo(game.dx, path.c_str(), previous, sizeof previous);
+    SlotRecord old;
+    if (n > 0 && !decodeSlot(previous, size_t(n), slot, old))
+      writeGameFile(game.dx, backupPath(slot).c_str(), previous, size_t(n));
+  }
   if (!writeGameFile(game.dx, path.c_str(), bytes.data(), bytes.size())) {
     char text[160];
     std::snprintf(text, sizeof text, "The game could not be saved into savedata/file%d.dat; the previous save is kept.",
@@ -207,11 +241,7 @@ bool saveSlot(Game& game) {
     tellPlayer(game, text);
     return false;
   }
-  uint8_t summary[kSummaryFileSize];
-  summary[0] = uint8_t(r.stageId);
-  putWord(&summary[1], r.level);
-  // A lost summary costs nothing: the slot list checks it against the slot file.
-  writeGameFile(game.dx, summaryPath(slot).c_str(), summary, sizeof summary);
+  writeSummary(game, slot, r);
   return true;
 }
 
@@ -240,6 +270,29 @@ bool setAsideDamagedSlot(Game& game, int slot) {
                 slot + 1);
   tellPlayer(game, text);
   return false;
+}
+
+bool slotHasBackup(Game& game, int slot) {
+  SlotRecord r;
+  return slot >= 0 && slot < kSlots && !readBackupFile(game, slot, r);
+}
+
+bool restoreSlotBackup(Game& game, int slot) {
+  if (slot < 0 || slot >= kSlots) return false;
+  uint8_t bytes[kSlotFileSize + 1];
+  long n = readUpTo(game.dx, backupPath(slot).c_str(), bytes, sizeof bytes);
+  SlotRecord r;
+  if (n < 0 || decodeSlot(bytes, size_t(n), slot, r)) return false;
+  if (!setAsideDamagedSlot(game, slot)) return false;
+  if (!writeGameFile(game.dx, slotPath(slot).c_str(), bytes, size_t(n))) {
+    char text[160];
+    std::snprintf(text, sizeof text, "The backup of savedata/file%d.dat could not be put back; it is kept as it is.",
+                  slot + 1);
+    tellPlayer(game, text);
+    return false;
+  }
+  writeSummary(game, slot, r);
+  return true;
 }
 
 void readSlotSummaries(Game& game) {

@@ -1,4 +1,4 @@
-// The four save slots and their summaries in savedata\. A slot holds her
+// The four save slots and their summaries in the save folder. A slot holds her
 // numbers, equipment, money, difficulty and the stage and entry where play
 // resumes; a summary (stage and level) is written beside it for the slot list.
 #pragma once
@@ -40,8 +40,8 @@ SlotRecord slotOfGame(const Game& game);
 // A stage without content (the one after the ending) resumes at the town entry.
 void applySlot(Game& game, const SlotRecord& r, int slot);
 
-// Writes the slot of front.currentSlot, then its summary. Nothing for a game
-// not tied to a slot. False, with a notice for the player, when it failed;
+// Writes the slot of front.currentSlot, then its summary; a good slot file
+// it replaces is kept as fileN.dat.bak. Nothing for a game not tied to a slot. False, with a notice for the player, when it failed;
 // the previous files are then left as they were.
 bool saveSlot(Game& game);
 // Loads slot `slot` into the game. False, with a notice, when the file is
@@ -54,6 +54,14 @@ void readSlotSummaries(Game& game);
 // so a new game can take the slot without destroying what was there. True
 // when nothing is left in the way; a failure is told to the player.
 bool setAsideDamagedSlot(Game& game, int slot);
+
+// True when slot `slot` has a usable backup (fileN.dat.bak: the slot as it
+// was before its last save).
+bool slotHasBackup(Game& game, int slot);
+// Puts the backup back in place of a damaged slot file, which is moved aside
+// as fileN.dat.bad; the backup itself stays. True when the slot file is now
+// the backup; a failure is told to the player.
+bool restoreSlotBackup(Game& game, int slot);
 
 // Sets the notice line the title shows (also reported on the error stream).
 void tellPlayer(Game& game, const char* text);

@@ -1,33 +1,22 @@
 #include "shell/settings_files.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/byte_io.h"
+#include "platform/durable_file.h"
 #include "platform/platform.h"
 #include "shell/pad.h"
 
 namespace morvu {
 
+const char* const kConfigFile = "settings\\config.dat";
+
 bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size) {
   std::string path = dx.hostPath(gamePath);
-  if (path.empty()) return false;
-  // Named after the process, so two games sharing a folder never write into one temporary file.
-  std::string temp = path + "." + std::to_string(getpid()) + ".tmp";
-  {
-    File f(std::fopen(temp.c_str(), "wb"));
-    if (!f || std::fwrite(data, 1, size, f.get()) != size || std::fflush(f.get()) != 0) {
-      std::remove(temp.c_str());
-      dx.reportProblem(std::string("cannot write ") + gamePath);
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    dx.reportProblem(std::string("cannot write ") + gamePath);
+  if (path.empty() || !replaceFileDurably(path, data, size)) {
+    dx.reportProblem(std::string("cannot write ") + (path.empty() ? std::string(gamePath) : path));
     return false;
   }
   return true;
@@ -40,11 +29,11 @@ long readUpTo(Platform& dx, const char* gamePath, uint8_t* data, size_t capacity
 }
 
 void readConfig(Platform& dx, ButtonMap& buttons) {
-  File f(std::fopen(dx.hostPath("savedata\\config.dat").c_str(), "rb"));
+  File f(std::fopen(dx.hostPath(kConfigFile).c_str(), "rb"));
   if (!f) return;  // first start: the reset row's buttons
   uint8_t b[12];
   if (std::fread(b, 1, 12, f.get()) != 12) {
-    dx.reportProblem("savedata\\config.dat is too short; using the default buttons");
+    dx.reportProblem("config.dat is too short; using the default buttons");
     return;
   }
   std::array<int32_t, 3> n{};
@@ -57,7 +46,7 @@ void readConfig(Platform& dx, ButtonMap& buttons) {
       if (n[size_t(i)] == n[size_t(j)]) valid = false;
   }
   if (!valid) {
-    dx.reportProblem("savedata\\config.dat holds unusable buttons; using the default buttons");
+    dx.reportProblem("config.dat holds unusable buttons; using the default buttons");
     return;
   }
   buttons.buttonNumber = n;
@@ -66,7 +55,7 @@ void readConfig(Platform& dx, ButtonMap& buttons) {
 bool writeConfig(Platform& dx, const ButtonMap& buttons) {
   uint8_t b[12];
   for (int i = 0; i < 3; ++i) wr32(b + 4 * i, uint32_t(buttons.buttonNumber[size_t(i)]));
-  return writeGameFile(dx, "savedata\\config.dat", b, sizeof b);
+  return writeGameFile(dx, kConfigFile, b, sizeof b);
 }
 
 void readGalleryFlags(Platform& dx, std::array<uint8_t, 42>& flags) {

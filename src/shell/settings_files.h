@@ -1,4 +1,7 @@
-// The small files of savedata\: the button configuration and the gallery flags.
+// The small files of the player's folders: the button configuration (in the
+// settings folder) and the gallery flags (in the save folder). Game paths
+// settings\NAME and savedata\NAME name files of those folders
+// (Platform::settingsFolder, Platform::saveFolder).
 #pragma once
 #include <array>
 #include <cstddef>
@@ -10,13 +13,16 @@ class Platform;
 struct ButtonMap;
 
 // Writes `size` bytes as the whole file at a game path, through a temporary
-// file and a rename, so a failed write never leaves a broken file behind; a
-// failure is reported on screen and returns false.
+// file flushed to the disk and a rename, so a failed write or a crash never
+// leaves a broken file behind; a failure is reported on screen and returns false.
 bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size);
 // Reads at most `capacity` bytes of a file; the count read, or -1 when it cannot be opened.
 long readUpTo(Platform& dx, const char* gamePath, uint8_t* data, size_t capacity);
 
-// Reads "savedata\config.dat" (three little-endian 32-bit button numbers).
+// The button configuration in the settings folder.
+extern const char* const kConfigFile;
+
+// Reads the button configuration (three little-endian 32-bit button numbers).
 // A missing, short or out-of-range file keeps the numbers as they are (1, 2, 3 at start).
 void readConfig(Platform& dx, ButtonMap& buttons);
 bool writeConfig(Platform& dx, const ButtonMap& buttons);

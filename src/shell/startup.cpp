@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 #include "play/play_loop.h"
 #include "shell/assets.h"
 #include "shell/content_check.h"
@@ -16,13 +18,17 @@
 #include "shell/game.h"
 #include "shell/settings_files.h"
 #include "shell/state_log.h"
+#include "shell/user_files.h"
 
 namespace morvu {
 namespace {
 
 constexpr const char* kUsage =
     "usage: morvu [options]\n"
-    "  --root DIR            game directory (bmp/, acobmp/, se/, data/, savedata/)\n"
+    "  --root DIR            game directory (bmp/, acobmp/, se/, data/)\n"
+    "  --save-dir DIR        folder of the save slots and the gallery\n"
+    "                        (default $XDG_DATA_HOME/morvu/savedata or ~/.local/share/morvu/savedata;\n"
+    "                        settings are kept in $XDG_CONFIG_HOME/morvu or ~/.config/morvu)\n"
     "  --windowed | --fullscreen | --scale N   how the 640 x 480 screen is shown\n"
     "  --headless            no window, no sound device; a virtual clock of 5 ms a frame\n"
     "  --frames N            end after N pad samples, as if the window were closed\n"
@@ -44,12 +50,14 @@ struct CommandLine {
   bool checkContent = false;
 };
 
+// The game directory beside the program: game/ in the build tree, or the
+// installed content at ../share/morvu.
 std::string defaultRoot() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    auto game = exe.parent_path() / "game";
-    if (std::filesystem::is_directory(game, ec)) return game.string();
+    for (auto dir : {exe.parent_path() / "game", exe.parent_path().parent_path() / "share" / "morvu"})
+      if (std::filesystem::is_directory(dir / "acobmp", ec)) return dir.lexically_normal().string();
   }
   return ".";
 }
@@ -86,10 +94,11 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       cl.start.skipTitle = true;
     } else if (a == "--check-content") {
       cl.checkContent = true;
-    } else if (a == "--root" || a == "--input" || a == "--record" || a == "--state-log") {
+    } else if (a == "--root" || a == "--input" || a == "--record" || a == "--state-log" || a == "--save-dir") {
       const char* v = value();
-      if (!v) return bad("a file or folder is needed");
+      if (!v || !*v) return bad("a file or folder is needed");
       if (a == "--root") cl.platform.root = v;
+      else if (a == "--save-dir") cl.platform.saveDir = v;
       else if (a == "--input") cl.platform.inputScript = v;
       else if (a == "--record") cl.platform.recordFile = v;
       else cl.stateLog = v;
@@ -155,6 +164,18 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
     std::fprintf(stderr, "morvu: cannot write the recording %s\n", cl.platform.recordFile.c_str());
     return 2;
   }
+  const std::string oldSaves = mapPath(cl.platform.root, "savedata");
+  std::string folderProblem;
+  UserFolders user = findUserFolders();
+  if (cl.platform.saveDir.empty()) cl.platform.saveDir = user.saves;
+  cl.platform.settingsDir = user.settings;
+  if (cl.platform.saveDir.empty() || cl.platform.settingsDir.empty()) {
+    // No home folder to be found: the old place, as long as it can be written.
+    folderProblem = "no home folder found; saves and settings are kept in " + oldSaves + " (see --save-dir)";
+    if (cl.platform.saveDir.empty()) cl.platform.saveDir = oldSaves;
+    if (cl.platform.settingsDir.empty()) cl.platform.settingsDir = cl.platform.saveDir;
+  }
+  UserFilesStart files = prepareUserFolders(oldSaves, cl.platform.saveDir, cl.platform.settingsDir);
 
   Platform dx(cl.platform);
   dx.SetMainWindowText("morvu");
@@ -170,6 +191,13 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
     ~Unwatch() { if (watch) watch(nullptr); }
   } unwatch{watch};
   if (watch) watch(game.get());
+  if (!folderProblem.empty()) dx.reportProblem(folderProblem);
+  if (!files.problem.empty()) dx.reportProblem(files.problem);
+  if (!files.notice.empty()) {
+    // Shown on the title until a game starts.
+    std::snprintf(game->front.notice.text.data(), game->front.notice.text.size(), "%s", files.notice.c_str());
+    std::fprintf(stderr, "morvu: %s\n", files.notice.c_str());
+  }
   StateLog log;
   if (!cl.stateLog.empty()) {
     if (!log.open(cl.stateLog)) {

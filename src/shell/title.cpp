@@ -83,10 +83,22 @@ bool runSlotList(Game& g) {
   if (confirmed(g)) {
     g.pad.pressed = 0;
     size_t n = size_t(f.slotCursor);
+    const bool refusedAgain = f.slotCondition[n] == SlotCondition::Damaged && f.slotRefused[n];
+    // A damaged slot chosen again: its backup, when it has a good one, else a new game.
+    const bool fromBackup = refusedAgain && slotHasBackup(g, f.slotCursor);
     const bool startAnew = f.slotCondition[n] == SlotCondition::Empty ||
-                           (f.slotCondition[n] == SlotCondition::Damaged && f.slotRefused[n] &&
-                            setAsideDamagedSlot(g, f.slotCursor));
-    if (startAnew) {
+                           (refusedAgain && !fromBackup && setAsideDamagedSlot(g, f.slotCursor));
+    if (fromBackup) {
+      if (restoreSlotBackup(g, f.slotCursor) && loadSlot(g, f.slotCursor)) {
+        playSound(g, g.snd.confirm);
+        f.notice.clear();
+        f.startPlay = 1;
+        f.continueGame = 1;
+        applyWeaponStyle(g);
+        return true;
+      }
+      playSound(g, g.snd.cancel);
+    } else if (startAnew) {
       playSound(g, g.snd.confirm);
       f.slotCondition[n] = SlotCondition::Empty;
       f.difficultyCursor = kNormalDifficulty;

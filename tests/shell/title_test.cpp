@@ -30,8 +30,9 @@ struct Log {
 Log runGame(const std::string& root, const std::string& script, long frames) {
   std::string dir = test::tempDir("title_runs");
   test::writeFile(dir + "/script.txt", script);
-  std::vector<std::string> args = {"morvu", "--headless", "--root", root, "--frames", std::to_string(frames),
-                                   "--input", dir + "/script.txt", "--state-log", dir + "/log.tsv"};
+  std::vector<std::string> args = {"morvu",      "--headless", "--root", root, "--save-dir", root + "/savedata",
+                                   "--frames",   std::to_string(frames), "--input", dir + "/script.txt",
+                                   "--state-log", dir + "/log.tsv"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   EXPECT_EQ(runProgram(int(argv.size()), argv.data()), 0);
@@ -206,6 +207,35 @@ TEST(Title, ADamagedSlotIsRefusedOnTheTitleAndKeptAsItIs) {
   log = runGame(root, script, 256 + 4 + 4 + 4 + 1 + 40);
   EXPECT_EQ(log.last().at("screen"), "sequence");  // QUEST START of the new game
   EXPECT_EQ(test::readFile(root + "/savedata/file1.dat.bad"), "not a save");
+}
+
+TEST(Title, ADamagedSlotWithABackupResumesTheBackupWhenChosenAgain) {
+  std::string root = test::rootWithOwnSaves("title_backup");
+  SlotRecord r;
+  r.stageId = 2;
+  r.HP = r.MHP = 400;
+  r.SP = r.MSP = 60;
+  r.level = 12;
+  r.entryCameraX = 672;
+  r.entryY = 192;
+  r.entryScreenX = 320;
+  r.money = 777;
+  auto bytes = encodeSlot(r);
+  const std::string backup(bytes.begin(), bytes.end());
+  test::writeFile(root + "/savedata/file1.dat", "not a save");
+  test::writeFile(root + "/savedata/file1.dat.bak", backup);
+  // Refused first, with the backup's level in the notice; chosen again, the backup is played.
+  std::string script = std::string(kLoading) + kToSlotList + "1 b2\n1 -\n1 b2\n" + "100 -\n";
+  Log log = runGame(root, script, 256 + 4 + 3 + 100);
+  const auto& last = log.last();
+  EXPECT_EQ(last.at("screen"), "play");
+  EXPECT_EQ(last.at("stageId"), "2");
+  EXPECT_EQ(last.at("money"), "777");
+  EXPECT_EQ(last.at("currentSlot"), "0");
+  EXPECT_EQ(test::readFile(root + "/savedata/file1.dat.bad"), "not a save");
+  // Saved on the way out: the played slot is the file, the backup stays the one it resumed.
+  EXPECT_EQ(readSlot(root, 0).stageId, 2);
+  EXPECT_EQ(test::readFile(root + "/savedata/file1.dat.bak"), backup);
 }
 
 TEST(Title, EscapeOnTheTitleEndsTheProgramAndBackReturnsToTheAttractScreen) {

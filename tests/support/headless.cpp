@@ -3,9 +3,24 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace morvu::test {
+namespace {
+
+// No test reads or writes the real home folder: the player's folders of
+// every game the tests start point into the temporary folder instead.
+const bool homeIsolated = [] {
+  auto home = std::filesystem::temp_directory_path() / ("morvu_test_" + std::to_string(getpid())) / "home";
+  std::filesystem::create_directories(home);
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  return true;
+}();
+
+}  // namespace
 
 std::string tempDir(const std::string& name) {
   auto dir = std::filesystem::temp_directory_path() / ("morvu_test_" + std::to_string(getpid())) / name;
