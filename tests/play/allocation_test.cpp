@@ -16,6 +16,7 @@
 #include "shell/assets.h"
 #include "support/headless.h"
 #include "world/stage.h"
+#include "world/stage_catalogue.h"
 
 // AddressSanitizer brings its own operator new and delete, which find
 // mismatched and double deletes for the whole test program; replacing them
@@ -222,8 +223,9 @@ TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
   Game& g = *hl.game;
   loadImageBank(hl.dx, g.img);
   startNewGame(g);
-  for (int stage = kFirstStage; stage <= kLastStage; ++stage) loadStage(g, stage);
-  for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
+  for (const StageInfo& s : kStages) loadStage(g, s.id);
+  for (const StageInfo& s : kStages) {
+    const int stage = s.id;
     heapCount = {};
     heapCount.on = true;
     loadStage(g, stage);
