@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/pad.h"
 #include "world/stage.h"
+#include "world/stage_catalogue.h"
 #include "world/tile_map.h"
 #include "world/world_state.h"
 
@@ -55,7 +56,8 @@ struct BusyStage {
     loadImageBank(dx, g->img);
     startNewGame(*g);
     int most = -1;
-    for (int id = kFirstStage; id <= kLastStage; ++id) {
+    for (const StageInfo& info : kStages) {
+      const int id = info.id;
       loadStage(*g, id);
       if (int n = placedEnemies(*g); n > most) {
         most = n;

@@ -208,15 +208,8 @@ void applySlot(Game& game, const SlotRecord& r, int slot) {
   s.accessory = r.accessory;
   s.difficulty = r.difficulty;
   game.front.currentSlot = int8_t(slot);
-  if (stageInfo(r.stageId)) {
-    game.world.stageId = r.stageId;
-    setPendingEntry(game, r.entryCameraX, r.entryY, r.entryScreenX);
-  } else {
-    // After the ending the slot names a stage that has nothing in it; the
-    // adventure goes on from the town.
-    game.world.stageId = int8_t(kFirstStage);
-    setPendingEntry(game, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
-  }
+  game.world.stageId = r.stageId;
+  setPendingEntry(game, r.entryCameraX, r.entryY, r.entryScreenX);
 }
 
 bool saveSlot(Game& game) {

@@ -19,6 +19,8 @@
 #include "shell/settings_files.h"
 #include "shell/state_log.h"
 #include "shell/user_files.h"
+#include "world/stage_catalogue.h"
+#include "world/world_check.h"
 
 namespace morvu {
 namespace {
@@ -118,9 +120,10 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       cl.platform.screenshots.push_back({n, colon + 1});
     } else if (a == "--style" || a == "--difficulty" || a == "--stage") {
       const char* v = value();
-      long hi = a == "--style" ? 2 : a == "--difficulty" ? 4 : 22;
+      long hi = a == "--style" ? 2 : a == "--difficulty" ? 4 : 127;
       long lo = a == "--stage" ? 1 : 0;
       if (!v || !parseLong(v, lo, hi, n)) return bad("a number in range is needed");
+      if (a == "--stage" && !stageInfo(int(n))) return bad("a stage with content is needed");
       cl.start.skipTitle = true;
       if (a == "--style") cl.start.style = int(n);
       else if (a == "--difficulty") cl.start.difficulty = int(n);
@@ -155,7 +158,16 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
     auto problems = checkContent(cl.platform.root);
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     std::printf("%s: %zu problem%s\n", cl.platform.root.c_str(), problems.size(), problems.size() == 1 ? "" : "s");
-    return problems.empty() ? 0 : 1;
+    // The world as the stage loaders build it, on a platform without a window.
+    PlatformOptions quiet = cl.platform;
+    quiet.headless = true;
+    Platform dx(quiet);
+    dx.DxLib_Init();
+    auto game = std::make_unique<Game>(dx);
+    const WorldSummary world = checkWorld(*game);
+    for (const std::string& p : world.problems) std::printf("%s\n", p.c_str());
+    std::printf("%s\n", world.line().c_str());
+    return problems.empty() && world.problems.empty() ? 0 : 1;
   }
 
   // A recording is written when the run ends; a place it cannot go is told

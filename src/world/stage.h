@@ -6,8 +6,7 @@ namespace morvu {
 
 struct Game;
 
-constexpr int kFirstStage = 1;
-constexpr int kLastStage = 22;  // stages with content
+constexpr int kFirstStage = 1;  // the town
 
 // Where a new game and BACK TO TOWN enter stage 1.
 constexpr int32_t kTownEntryCameraX = 2096;

@@ -1,5 +1,6 @@
-// The stage catalogue: view limits, sky, strip pictures and grid of each of
-// the 22 stages with content. Shared by the game's loaders and the content
+// The stage catalogue: view limits, sky, strip pictures and grid of every
+// stage with content: the town and the fields (1-22), the underground (23-36),
+// the coast (37-53) and the snowfields (54-72). Shared by the game's loaders and the content
 // generator that paints the strips.
 #pragma once
 #include <array>
@@ -20,7 +21,7 @@ struct StageInfo {
 
 constexpr const char* kBlackStrip = "bmp\\black.bmp";
 
-constexpr std::array<StageInfo, 22> kStages = {{
+constexpr std::array<StageInfo, 35> kStages = {{
     {1, 1952, 3168, "bmp\\sora.bmp", 3, 5, "bmp\\ieallt", 1, 1, "01"},
     {2, 672, 4448, "bmp\\sora.bmp", 1, 7, "bmp\\amap", 1, 3, "0134"},
     {3, 672, 4448, "bmp\\sora.bmp", 1, 7, "bmp\\amap", 11, 3, "0134"},
@@ -43,11 +44,29 @@ constexpr std::array<StageInfo, 22> kStages = {{
     {20, 672, 4448, "bmp\\soraorange.bmp", 1, 7, "bmp\\bmap", 21, 3, "0134"},
     {21, 672, 4448, "bmp\\sorapink.bmp", 1, 7, "bmp\\bmap", 31, 3, "0134"},
     {22, 672, 4448, "bmp\\haikg001a.bmp", 1, 7, "bmp\\cmap", 1, 3, "0134"},
+    // The underground, below stage 22.
+    {23, 672, 4448, "bmp\\haikg001a.bmp", 1, 7, "bmp\\dmap", 1, 3, "0134"},
+    {24, 672, 4448, "bmp\\haikg001a.bmp", 1, 7, "bmp\\dmap", 11, 3, "0134"},
+    {25, 672, 4448, "bmp\\haikg001a.bmp", 1, 7, "bmp\\dmap", 21, 3, "0134"},
+    {36, 672, 2528, "bmp\\haikg001a.bmp", 1, 4, "bmp\\dmap", 131, 3, "0134"},
+    // The coast, through the town's west door.
+    {37, 672, 4448, "bmp\\sora.bmp", 1, 7, "bmp\\emap", 1, 3, "0134"},
+    {41, 672, 4448, "bmp\\sora.bmp", 1, 7, "bmp\\emap", 41, 3, "0134"},
+    {43, 672, 4448, "bmp\\sorakumo.bmp", 1, 7, "bmp\\emap", 61, 3, "0134"},
+    {53, 672, 2528, "bmp\\soraorange.bmp", 1, 4, "bmp\\emap", 161, 3, "0134"},
+    // The snowfields, through the town's east door.
+    {54, 672, 4448, "bmp\\sorakumo.bmp", 1, 7, "bmp\\fmap", 1, 3, "0134"},
+    {57, 672, 4448, "bmp\\sorakumo.bmp", 1, 7, "bmp\\fmap", 31, 3, "0134"},
+    {60, 672, 4448, "bmp\\sorakumo.bmp", 1, 7, "bmp\\fmap", 61, 3, "0134"},
+    {71, 672, 2528, "bmp\\sorapink.bmp", 1, 4, "bmp\\fmap", 171, 3, "0134"},
+    {72, 672, 2528, "bmp\\sorapink.bmp", 1, 4, "bmp\\fmap", 181, 3, "0134"},
 }};
 
 // The catalogue entry of a stage with content, or nullptr.
 constexpr const StageInfo* stageInfo(int id) {
-  return id >= 1 && id <= int(kStages.size()) ? &kStages[size_t(id - 1)] : nullptr;
+  for (const StageInfo& s : kStages)
+    if (s.id == id) return &s;
+  return nullptr;
 }
 
 // A game path built without allocating.

@@ -5,6 +5,7 @@
 
 #include "enemies/enemy_spawn.h"
 #include "shell/game.h"
+#include "world/stage_regions.h"
 #include "world/stage_setters.h"
 
 namespace morvu {
@@ -412,8 +413,6 @@ void loadStage21(Game& g) {
   setExitRight(g, 672, kKeepY, 20, 1, 3);
 }
 
-constexpr float kEndingDoorX = 4960;
-
 void loadStage22(Game& g) {
   setUpStageFromCatalogue(g, 22);
   spawn(g, Larva, 1696, 172);
@@ -431,8 +430,6 @@ void loadStage22(Game& g) {
   spawn(g, SkeletonArcher, 4192, 140);
   setExitRight(g, 672, kKeepY, 23, 1, 3);
   setExitTop(g, 2000, kKeepY, 19, 1, kLadderScreenX);
-  // The journey ends at the door before the wall in the east.
-  setDoor(g, 0, kEndingDoorX, 320, 4448, 296, kEndingStage, 0, 1, int32_t(kEndingDoorX) - 4448);
 }
 
 constexpr std::array<void (*)(Game&), 22> kLoaders = {
@@ -443,7 +440,7 @@ constexpr std::array<void (*)(Game&), 22> kLoaders = {
 }  // namespace
 
 bool runStageLoader(Game& game, int id) {
-  if (id < 1 || id > int(kLoaders.size())) return false;
+  if (id < 1 || id > int(kLoaders.size())) return runRegionStageLoader(game, id);
   kLoaders[size_t(id - 1)](game);
   return true;
 }

@@ -228,7 +228,7 @@ TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
   Game& g = *hl.game;
   loadImageBank(hl.dx, g.img);
   startNewGame(g);
-  for (int stage = kFirstStage; stage <= kLastStage; ++stage) loadStage(g, stage);
+  for (const StageInfo& s : kStages) loadStage(g, s.id);
   auto measure = [&](int stage, int from) {
     hl.dx.finishPrefetching();
     heapCount = {};
@@ -239,7 +239,8 @@ TEST(PlayAllocations, ReloadingAnyStageAllocatesNothing) {
                                         << " bytes";
     EXPECT_EQ(heapCount.releases, 0) << "stage " << stage << " from " << from;
   };
-  for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
+  for (const StageInfo& s : kStages) {
+    const int stage = s.id;
     loadStage(g, stage);
     measure(stage, stage);
     std::vector<int> next;

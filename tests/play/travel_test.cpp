@@ -76,9 +76,34 @@ const std::vector<Leg>& legs() {
        {18, 4448, 295, 637},
        {{19, 4448, 295, 637}, {18, 672, 295, 3}, {19, 4448, 295, 637}, {22, 1936, 0, 320}, {19, 2000, 480, 320},
         {20, 4448, 327, 637}, {19, 672, 327, 3}, {20, 4448, 327, 637}, {21, 4448, 295, 637}, {20, 672, 295, 3}}},
+      // Stage 22 east into the underground, down its shaft, west to the crypt
+      // halls and into their arena.
+      {"stage22.txt", {22, 1936, 0, 320}, {{23, 672, 295, 3}, {22, 4448, 295, 637}, {23, 672, 295, 3}}},
+      {"underground.txt",
+       {23, 672, 295, 3},
+       {{24, 4368, 0, 320}, {23, 4368, 480, 320}, {24, 4368, 0, 320}, {25, 4448, 263, 637}, {24, 672, 263, 3},
+        {25, 4448, 263, 637}}},
+      {"crypt.txt", {25, 4448, 263, 637}, {{36, 2528, 295, 637}, {25, 672, 295, 3}, {36, 2528, 295, 637}}},
+      // Through the town's west door along the coast into the marsh.
+      {"coast_door.txt", kNewGame, {{37, 672, 296, 3}, {1, 2016, 295, 320}, {37, 672, 296, 3}}},
+      {"coast.txt",
+       {37, 672, 296, 3},
+       {{41, 672, 263, 3}, {37, 4448, 263, 637}, {41, 672, 263, 3}, {43, 672, 263, 3}, {41, 4448, 263, 637},
+        {43, 672, 263, 3}}},
+      {"harbour.txt", {43, 672, 263, 3}, {{53, 672, 263, 3}, {43, 4448, 263, 637}, {53, 672, 263, 3}}},
+      // Through the town's east door over the snowfields and both arenas to the ending door.
+      {"snow_door.txt", kNewGame, {{54, 672, 296, 3}, {1, 2400, 295, 320}, {54, 672, 296, 3}}},
+      {"snow.txt",
+       {54, 672, 296, 3},
+       {{57, 672, 295, 3}, {54, 4448, 295, 637}, {57, 672, 295, 3}, {60, 672, 295, 3}, {57, 4448, 295, 637},
+        {60, 672, 295, 3}}},
+      {"barrow.txt",
+       {60, 672, 295, 3},
+       {{71, 672, 295, 3}, {60, 4448, 295, 637}, {71, 672, 295, 3}, {72, 672, 295, 3}, {71, 2528, 295, 637},
+        {72, 672, 295, 3}},
+       72, 3024 - 40, 3024 + 40},
       // The stages a single way leads into, crossed to the wall that closes
-      // their far ends (stage 22's past the ending door).
-      {"stage22.txt", {22, 1936, 0, 320}, {}, 22, 5000, 5056 - 13},
+      // their far ends.
       {"stage13.txt", {13, 672, 263, 3}, {}, 13, 5000, 5024 - 13},
       {"stage17.txt", {17, 4448, 327, 637}, {}, 17, 704 + 13, 730},
       {"stage21.txt", {21, 4448, 295, 637}, {}, 21, 704 + 13, 730},
@@ -230,9 +255,8 @@ TEST(Travel, EveryLegStartsWhereAPlayerCanArrive) {
 }
 
 // Every exit and door of the stages with content, as the stage loaders set
-// them, is among the steps the legs travel. Ways into stage numbers without
-// content (stage 22's east edge, the two doors of the town) lead nowhere yet
-// and are left out.
+// them, is among the steps the legs travel (the ending door ends the game
+// and is only walked up to).
 TEST(Travel, TheLegsTravelEveryExitAndDoorBetweenStagesWithContent) {
   struct Step {
     int from;
@@ -255,7 +279,8 @@ TEST(Travel, TheLegsTravelEveryExitAndDoorBetweenStagesWithContent) {
   const char* sideName[] = {"top", "bottom", "left", "right"};
   test::Headless h;
   Game& g = *h.game;
-  for (int id = kFirstStage; id <= kLastStage; ++id) {
+  for (const StageInfo& s : kStages) {
+    const int id = s.id;
     setPendingEntry(g, 2000, 100, 100);
     loadStage(g, id);
     for (int side = 0; side < 4; ++side) {

@@ -238,16 +238,17 @@ TEST_F(SaveTest, TheSlotListTrustsSlotFilesOverSummaries) {
   EXPECT_EQ(f.slotCondition[3], SlotCondition::Empty);
 }
 
-TEST_F(SaveTest, ASlotSavedAfterTheEndingResumesAtTheTownEntry) {
+TEST_F(SaveTest, ASlotSavedAfterTheEndingResumesThereAtTheDoorsEntry) {
   playSomeWhile(0);
   g().world.stageId = kAfterEndingStage;
+  setPendingEntry(g(), 672, 264, 240);
   ASSERT_TRUE(saveSlot(g()));
   EXPECT_EQ(test::readFile(file("file1.dat"))[0], kAfterEndingStage);
   ASSERT_TRUE(loadSlot(g(), 0));
-  EXPECT_EQ(g().world.stageId, kFirstStage);
-  EXPECT_EQ(g().world.entryCameraX, kTownEntryCameraX);
-  EXPECT_EQ(g().world.entryY, kTownEntryY);
-  EXPECT_EQ(g().world.entryScreenX, kTownEntryScreenX);
+  EXPECT_EQ(g().world.stageId, kAfterEndingStage);
+  EXPECT_EQ(g().world.entryCameraX, 672);
+  EXPECT_EQ(g().world.entryY, 264);
+  EXPECT_EQ(g().world.entryScreenX, 240);
   EXPECT_EQ(g().heroine.stats.level, 14);
 }
 

@@ -158,18 +158,18 @@ TEST(Title, ASavedSlotLoadsWithoutQuestStartAndClosingTheWindowSavesIt) {
   EXPECT_EQ(test::readFile(root + "/savedata/start3.dat"), std::string("\x02\x0c\0\0\0", 5));
 }
 
-TEST(Title, TheEndingDoorShowsTheEndingSavesAndTheSlotThenResumesInTheTown) {
+TEST(Title, TheEndingDoorShowsTheEndingSavesAndTheSlotThenResumesInTheHarbour) {
   std::string root = test::rootWithOwnSaves("title_ending");
   SlotRecord r;
   r.baseSTR = 7, r.baseVIT = 3, r.baseDEX = 2;  // the mace style's start
-  r.stageId = 22;
+  r.stageId = 72;
   r.HP = r.MHP = 300;
   r.SP = r.MSP = 60;
   r.level = 30;
-  // The entry of the ending door itself: she arrives in front of it.
-  r.entryCameraX = 4448;
+  // In front of the ending door, out of the wolf lord's sight.
+  r.entryCameraX = 2528;
   r.entryY = 296;
-  r.entryScreenX = 512;
+  r.entryScreenX = 496;
   auto bytes = encodeSlot(r);
   test::writeFile(root + "/savedata/file1.dat", std::string(bytes.begin(), bytes.end()));
   std::string script = std::string(kLoading) + kToSlotList + "1 b2\n" + "200 -\n" + "1 up\n" +
@@ -178,17 +178,20 @@ TEST(Title, TheEndingDoorShowsTheEndingSavesAndTheSlotThenResumesInTheTown) {
   EXPECT_EQ(log.count("screen", "sequence"), kEndingFrames + 1);
   EXPECT_EQ(log.last().at("screen"), "title");
   SlotRecord after = readSlot(root, 0);
+  // The door's entry: the harbour's quay.
   EXPECT_EQ(after.stageId, kAfterEndingStage);
-  EXPECT_EQ(after.entryCameraX, 4448);
-  EXPECT_EQ(after.entryY, 296);
-  EXPECT_EQ(after.entryScreenX, 512);
+  EXPECT_EQ(after.entryCameraX, 672);
+  EXPECT_EQ(after.entryY, 264);
+  EXPECT_EQ(after.entryScreenX, 240);
   EXPECT_EQ(after.level, 30);
 
-  // Loaded again, the slot goes on from the town.
+  // Loaded again, the slot goes on from there, standing on the quay.
   log = runGame(root, std::string(kLoading) + kToSlotList + "1 b2\n" + "100 -\n", 256 + 4 + 1 + 100);
   EXPECT_EQ(log.last().at("screen"), "play");
-  EXPECT_EQ(log.last().at("stageId"), "1");
-  EXPECT_EQ(log.last().at("cameraX"), "2096");
+  EXPECT_EQ(log.last().at("stageId"), "43");
+  EXPECT_EQ(log.last().at("cameraX"), "672");
+  EXPECT_EQ(log.last().at("y"), "264");
+  EXPECT_EQ(log.last().at("airState"), "0");
   EXPECT_EQ(log.last().at("level"), "30");
 }
 

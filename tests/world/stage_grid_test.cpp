@@ -1,11 +1,14 @@
 // The authored stage grids against the rules the stage catalogue implies.
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "enemies/enemy_groups.h"
+#include "shell/save_data.h"
 #include "world/stage.h"
 #include "world/stage_catalogue.h"
+#include "world/world_check.h"
 #include "world_fixture.h"
 
 namespace morvu {
@@ -64,7 +67,7 @@ TEST_F(StageGridTest, ExitsArriveOnMatchingGroundOrOnALadder) {
     for (int c = rightEdge - 2; c <= rightEdge; ++c) rightRows.push_back(surface(c));
     for (int side = 0; side < 4; ++side) {
       const EdgeExit& e = exits[side];
-      if (!e.enabled || e.targetStage > kLastStage) continue;
+      if (!e.enabled || !stageInfo(e.targetStage)) continue;
       const std::vector<int>& from = side == ExitLeft ? leftRows : rightRows;
       load(e.targetStage);
       if (side == ExitLeft || side == ExitRight) {
@@ -111,8 +114,9 @@ TEST_F(StageGridTest, ExitsArriveOnMatchingGroundOrOnALadder) {
   }
 }
 
-TEST_F(StageGridTest, ShopsAndDoorsStandOnGroundThirtyTwoBelowThem) {
-  for (int id : {1, 7, 12, 16, 22}) {
+TEST_F(StageGridTest, ShopsAndDoorsStandOnGroundAndDoorsLeadOntoGround) {
+  for (const StageInfo& s : kStages) {
+    const int id = s.id;
     load(id);
     for (const NpcSpot& spot : game->world.spots) {
       if (!spot.active) continue;
@@ -123,6 +127,19 @@ TEST_F(StageGridTest, ShopsAndDoorsStandOnGroundThirtyTwoBelowThem) {
       if (!d.active) continue;
       for (int c = int(d.x - 40) / 32; c <= int(d.x + 40) / 32; ++c)
         EXPECT_EQ(float(surface(c) * 32), d.y + 32) << "stage " << id << " door at " << d.x;
+    }
+    // Where each door puts her: on the ground of its stage (the ending
+    // door's entry is where the slot resumes after the ending).
+    const std::array<DoorSlot, kDoorSlots> doors = game->world.doors;
+    for (const DoorSlot& d : doors) {
+      if (!d.active) continue;
+      const int target = d.targetStage == kEndingStage ? kAfterEndingStage : d.targetStage;
+      ASSERT_NE(stageInfo(target), nullptr) << "stage " << id << " door to " << target;
+      load(target);
+      const int c = (d.entryCameraX + d.entryScreenX) / 32;
+      for (int side : {-13, 13})
+        EXPECT_EQ(surface((d.entryCameraX + d.entryScreenX + side) / 32) * 32, d.entryY + 56)
+            << "stage " << id << " door to " << target << " column " << c;
     }
   }
   load(1);
@@ -153,6 +170,58 @@ TEST_F(StageGridTest, EveryEnemyStartsFreeAndLandsInsideTheStage) {
         EXPECT_GE(e.x, s.firstStrip * 640);
         EXPECT_LT(e.x, (s.lastStrip + 1) * 640);
       }
+  }
+}
+
+// The regions beyond the fields: no standing place under the HUD (screen y
+// 0-52 would cover her head on rows 0 to 5), and every ladder leads from a
+// floor to a floor or out of the stage.
+TEST_F(StageGridTest, RegionStagesKeepHerHeadClearOfTheHudAndLaddersGoSomewhere) {
+  for (const StageInfo& s : kStages) {
+    if (s.id <= 22) continue;
+    load(s.id);
+    for (int c = s.firstStrip * 20; c < (s.lastStrip + 1) * 20; ++c) {
+      for (int r = 1; r <= 5; ++r)
+        EXPECT_FALSE((cell(c, r) == CellSolid || cell(c, r) == CellLadderTop) && cell(c, r - 1) == CellEmpty)
+            << "stage " << s.id << " a standing place under the HUD at " << c << "," << r;
+      for (int r = 0; r < kMapRows; ++r) {
+        if (!climbable(c, r) || (r > 0 && climbable(c, r - 1))) continue;
+        int bottom = r;
+        while (bottom + 1 < kMapRows && climbable(c, bottom + 1)) ++bottom;
+        // The top is a ladder top to step off onto, or the stage's top edge.
+        EXPECT_TRUE(r == 0 || cell(c, r) == CellLadderTop) << "stage " << s.id << " ladder " << c << "," << r;
+        // The foot stands on solid ground, or the ladder leaves by the bottom edge.
+        EXPECT_TRUE(bottom == kMapRows - 1 || cell(c, bottom + 1) == CellSolid)
+            << "stage " << s.id << " ladder " << c << " ends in the air at row " << bottom;
+        r = bottom;
+      }
+    }
+  }
+}
+
+TEST_F(StageGridTest, TheWorldPlacesEveryKindLeadsNowhereEmptyAndEndsBehindTheLastLord) {
+  const WorldSummary w = checkWorld(*game);
+  for (const std::string& p : w.problems) ADD_FAILURE() << p;
+  EXPECT_EQ(w.kindsPlaced, kKindCount);
+  EXPECT_EQ(w.endingStage, 72);
+  EXPECT_EQ(w.line(), "world: 35 stages, 42 of 42 kinds placed, ending door in stage 72");
+
+  // Every way into the ending's stage arrives west of its lord, who stands
+  // west of the door: the door is not reached without passing it.
+  load(w.endingStage);
+  float lordX = -1, doorX = -1;
+  for (const EnemySlot& e : game->enemies.groups[41].slots)
+    if (e.state == SlotPlaced) lordX = e.x;
+  for (const DoorSlot& d : game->world.doors)
+    if (d.active && d.targetStage == kEndingStage) doorX = d.x;
+  ASSERT_GT(lordX, 0);
+  EXPECT_LT(lordX, doorX);
+  for (const StageInfo& s : kStages) {
+    load(s.id);
+    for (const EdgeExit& e : game->world.exits)
+      if (e.enabled && e.targetStage == w.endingStage) EXPECT_LT(float(e.cameraX + e.screenX), lordX) << s.id;
+    for (const DoorSlot& d : game->world.doors)
+      if (d.active && d.targetStage == w.endingStage) EXPECT_LT(float(d.entryCameraX + d.entryScreenX), lordX) << s.id;
   }
 }
 
