@@ -19,6 +19,7 @@ Platform::Platform(PlatformOptions options) : opt_(std::move(options)), impl_(st
   impl_->formatBuffer.resize(4096);
   impl_->sounds.reserve(64);
   impl_->startedSounds.reserve(4096);
+  setKeyboardMap(nullptr);
 }
 
 Platform::~Platform() { DxLib_End(); }
@@ -76,8 +77,7 @@ int Platform::DxLib_Init() {
       std::fprintf(stderr, "morvu: cannot draw into the window (%s)\n", SDL_GetError());
       return -1;
     }
-    SDL_RenderSetLogicalSize(m.renderer, Framebuffer::kWidth, Framebuffer::kHeight);
-    SDL_RenderSetIntegerScale(m.renderer, SDL_TRUE);
+    SDL_SetWindowMinimumSize(m.window, Framebuffer::kWidth, Framebuffer::kHeight);
     m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                   Framebuffer::kWidth, Framebuffer::kHeight);
     if (opt_.fullscreen) m.toggleFullscreen();
@@ -111,7 +111,7 @@ int Platform::DxLib_End() {
   Impl& m = *impl_;
   if (m.recording) {
     // A replay of a session the player ended by closing the window ends the same way.
-    if (m.closedByPlayer) m.recorder.add(ScriptInput{0, false, true});
+    if (m.closedByPlayer) m.recorder.add(ScriptInput{.close = true});
     std::ofstream(opt_.recordFile) << m.recorder.text();
     m.recording = false;
   }
@@ -128,6 +128,8 @@ int Platform::DxLib_End() {
   }
   if (m.controller) SDL_GameControllerClose(m.controller);
   m.controller = nullptr;
+  if (m.sharpTexture) SDL_DestroyTexture(m.sharpTexture);
+  m.sharpTexture = nullptr;
   if (m.texture) SDL_DestroyTexture(m.texture);
   if (m.renderer) SDL_DestroyRenderer(m.renderer);
   if (m.window) SDL_DestroyWindow(m.window);
@@ -156,6 +158,9 @@ int Platform::ProcessMessage() {
           if (e.key.keysym.sym == SDLK_F11 ||
               (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
             m.toggleFullscreen();
+          break;
+        case SDL_WINDOWEVENT:
+          m.windowEvent(e.window);
           break;
         case SDL_CONTROLLERDEVICEADDED:
           if (!m.controller) m.openFirstController();
@@ -196,7 +201,7 @@ void Platform::Impl::present(const Framebuffer& fb) {
   SDL_UpdateTexture(texture, nullptr, fb.pixels(), Framebuffer::kWidth * 4);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  copyScreen();
   SDL_RenderPresent(renderer);
 }
 
@@ -204,6 +209,7 @@ void Platform::Impl::toggleFullscreen() {
   if (!window) return;
   fullscreen = !fullscreen;
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  showPointer();
 }
 
 int32_t Platform::GetNowCount() {

@@ -28,6 +28,18 @@ struct Platform::Impl {
   bool fullscreen = false;
   void toggleFullscreen();
   void present(const Framebuffer& fb);
+  // Options (platform_options.cpp).
+  int displayScale = 0;           // 0 fit, else whole scale
+  SDL_Texture* sharpTexture = nullptr;  // the screen prescaled by a whole number, smoothed down to fit
+  int sharpFactor = 0;
+  int musicVolume = MIX_MAX_VOLUME, effectsVolume = MIX_MAX_VOLUME;
+  bool pauseInBackground = true;
+  bool background = false;        // the window has lost the keyboard focus
+  bool minimised = false;
+  void copyScreen();              // the framebuffer's texture onto the window, scaled as chosen
+  void setChannelVolume(int channel, bool looping);
+  void windowEvent(const SDL_WindowEvent& e);
+  void showPointer();
 
   // ---- clock ----
   uint64_t counterStart = 0;
@@ -41,7 +53,10 @@ struct Platform::Impl {
   InputRecorder recorder;
   bool recording = false;
   bool closedByPlayer = false;  // the window's close button, not a script or --frames
+  std::array<int16_t, Platform::kMappedKeys> keyMap{};  // resolved: never 0
+  std::array<uint8_t, SDL_NUM_SCANCODES> keysBefore{};  // the keyboard at the previous sample
   uint32_t readDevices();
+  int readNewKey();
   void openFirstController();
 
   // ---- pictures: each file decoded once, handles are views into it ----
@@ -66,6 +81,7 @@ struct Platform::Impl {
   std::vector<uint8_t> glyphPixels;
   size_t glyphPixelsUsed = 0;
   std::vector<char> formatBuffer;
+  std::vector<uint32_t> missingGlyphs;  // code points the font has no glyph of its own for
   TTF_Font* currentFont();
   const Glyph* glyph(uint32_t codepoint);
 

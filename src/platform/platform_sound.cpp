@@ -54,6 +54,7 @@ int Platform::PlaySoundMem(int handle, int playType, int) {
   if (m.audio && s.chunk) {
     v.channel = Mix_PlayChannel(-1, s.chunk, loop ? -1 : 0);
     if (v.channel >= 0) m.channelOwner[size_t(v.channel)] = handle;
+    if (v.channel >= 0) m.setChannelVolume(v.channel, loop);
   }
   if (!m.startedSounds.empty()) m.startedSounds += ',';
   m.startedSounds += s.path;

@@ -31,6 +31,7 @@ void samplePad(Game& game) {
   if (game.log && previous > 0) game.log->writeRow(game, previous);
   game.dx.clearStartedSounds();
   game.pad.sample(game.dx.GetJoypadInputState(0x1001));
+  game.pad.newKey = game.dx.newKey();
 }
 
 bool beginFrame(Game& game, bool clearScreen) {

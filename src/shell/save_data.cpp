@@ -11,6 +11,7 @@
 #include "play/stats.h"
 #include "shell/game.h"
 #include "shell/settings_files.h"
+#include "shell/texts.h"
 #include "world/stage.h"
 #include "world/stage_catalogue.h"
 
@@ -75,11 +76,8 @@ const char* readSlotFile(Game& game, int slot, SlotRecord& out, bool* missing = 
 }
 
 void tellRefused(Game& game, int slot, const char* reason) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "savedata/file%d.dat was not loaded: %s.\nChoose it again for a new game; the old file is kept as "
-                "file%d.dat.bad.",
-                slot + 1, reason, slot + 1);
+  char text[kNoticeBytes];
+  std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotRefused), slot + 1, trEnglish(game, reason), slot + 1);
   tellPlayer(game, text);
 }
 
@@ -186,9 +184,8 @@ bool saveSlot(Game& game) {
   auto bytes = encodeSlot(r);
   std::string path = slotPath(slot);
   if (!writeGameFile(game.dx, path.c_str(), bytes.data(), bytes.size())) {
-    char text[160];
-    std::snprintf(text, sizeof text, "The game could not be saved into savedata/file%d.dat; the previous save is kept.",
-                  slot + 1);
+    char text[kNoticeBytes];
+    std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotNotSaved), slot + 1);
     tellPlayer(game, text);
     return false;
   }
@@ -220,9 +217,8 @@ bool setAsideDamagedSlot(Game& game, int slot) {
     return true;  // nothing there to keep
   }
   if (std::rename(path.c_str(), (path + ".bad").c_str()) == 0) return true;
-  char text[160];
-  std::snprintf(text, sizeof text, "savedata/file%d.dat could not be moved aside; the slot is left as it is.",
-                slot + 1);
+  char text[kNoticeBytes];
+  std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotNotMovedAside), slot + 1);
   tellPlayer(game, text);
   return false;
 }
