@@ -74,7 +74,7 @@ void valueText(const Game& g, int row, char* out, size_t size) {
 }
 
 void drawOptions(Game& g) {
-  dim(g, 160);
+  dim(g, 200);
   g.dx.SetFontSize(24);
   g.dx.DrawFormatString(80, 60, white(), "%s", tr(g, Txt::OptTitle));
   g.dx.SetFontSize(20);
