@@ -13,6 +13,7 @@ constexpr KeyName kKeys[] = {
     {"down", 0x1},     {"left", 0x2},     {"right", 0x4},    {"up", 0x8},       {"b1", 0x10},
     {"b2", 0x20},      {"b3", 0x40},      {"b4", 0x80},      {"b5", 0x100},     {"b6", 0x200},
     {"b7", 0x400},     {"b8", 0x800},     {"b9", 0x1000},    {"b10", 0x2000},
+    {"enter", 0x4000}, {"start", 0x8000}, {"away", 0x10000},
 };
 
 bool parseKeys(const std::string& keys, ScriptInput& in, std::string& bad) {
@@ -25,6 +26,15 @@ bool parseKeys(const std::string& keys, ScriptInput& in, std::string& bad) {
     for (const KeyName& k : kKeys)
       if (name == k.name) { in.pad |= k.bit; found = true; }
     if (name == "esc") { in.escKey = true; found = true; }
+    if (name.size() > 3 && name.size() <= 6 && name.compare(0, 3, "key") == 0) {
+      int code = 0;
+      bool digits = true;
+      for (size_t i = 3; i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) digits = false;
+        else code = code * 10 + (name[i] - '0');
+      }
+      if (digits && code > 0 && code < 512) { in.key = int16_t(code); found = true; }
+    }
     if (name == "close") { in.close = true; found = true; }
     if (!found) { bad = name; return false; }
     if (plus == std::string::npos) break;
@@ -104,6 +114,7 @@ std::string InputScript::format(long count, const ScriptInput& in) {
   std::string keys;
   for (const KeyName& k : kKeys)
     if (in.pad & k.bit) keys += (keys.empty() ? "" : "+") + std::string(k.name);
+  if (in.key) keys += (keys.empty() ? "key" : "+key") + std::to_string(in.key);
   if (in.escKey) keys += keys.empty() ? "esc" : "+esc";
   if (in.close) keys += keys.empty() ? "close" : "+close";
   return std::to_string(count) + " " + (keys.empty() ? "-" : keys);

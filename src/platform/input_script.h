@@ -1,7 +1,10 @@
 // Input scripts, which are also the replay format: one entry a line,
 // "N KEYS" holds KEYS for the next N pad samples. KEYS is "-" or names joined
-// by "+": down, left, right, up, b1..b10 (b9 Escape, b10 Space), esc (the
-// Escape key as the title screen tests it) and close (the window is closed).
+// by "+": down, left, right, up, b1..b10 (b9 Escape, b10 Space), enter (Enter
+// or Space: confirm in menus), start (the pad's Start), away (the window in the
+// background, which pauses the play), keyN (key N went down: a key being
+// assigned in KEY CONFIG; N is its USB scan code), esc (the Escape key as
+// CheckHitKey sees it) and close (the window is closed).
 // "#" starts a comment.
 #pragma once
 #include <cstdint>
@@ -12,6 +15,7 @@ namespace morvu {
 
 struct ScriptInput {
   uint32_t pad = 0;    // bits of the pad sample
+  int16_t key = 0;     // the scan code of a key that went down in this sample, 0 for none
   bool escKey = false;
   bool close = false;
   bool operator==(const ScriptInput&) const = default;

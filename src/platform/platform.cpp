@@ -66,6 +66,7 @@ Platform::Platform(PlatformOptions options)
   impl_->decodeQueue.reserve(Impl::kQueueLimit);
   impl_->createdNs = impl_->nowNs();
   impl_->startedSounds.reserve(4096);
+  setKeyboardMap(nullptr);
 }
 
 Platform::~Platform() {
@@ -128,8 +129,7 @@ int Platform::DxLib_Init() {
       std::fprintf(stderr, "morvu: cannot draw into the window (%s)\n", SDL_GetError());
       return -1;
     }
-    SDL_RenderSetLogicalSize(m.renderer, Framebuffer::kWidth, Framebuffer::kHeight);
-    SDL_RenderSetIntegerScale(m.renderer, SDL_TRUE);
+    SDL_SetWindowMinimumSize(m.window, Framebuffer::kWidth, Framebuffer::kHeight);
     m.texture = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                   Framebuffer::kWidth, Framebuffer::kHeight);
     SDL_RenderSetVSync(m.renderer, m.vsync ? 1 : 0);
@@ -176,7 +176,7 @@ int Platform::DxLib_End() {
   m.releaseStopSignals();
   if (m.recording) {
     // A replay of a session the player ended by closing the window ends the same way.
-    if (m.closedByPlayer) m.recorder.add(ScriptInput{0, false, true});
+    if (m.closedByPlayer) m.recorder.add(ScriptInput{.close = true});
     std::ofstream out(opt_.recordFile);
     out << m.recorder.text();
     out.close();
@@ -199,6 +199,8 @@ int Platform::DxLib_End() {
   }
   if (m.controller) SDL_GameControllerClose(m.controller);
   m.controller = nullptr;
+  if (m.sharpTexture) SDL_DestroyTexture(m.sharpTexture);
+  m.sharpTexture = nullptr;
   if (m.texture) SDL_DestroyTexture(m.texture);
   if (m.renderer) SDL_DestroyRenderer(m.renderer);
   if (m.window) SDL_DestroyWindow(m.window);
@@ -231,6 +233,7 @@ int Platform::ProcessMessage() {
             m.clearPresents = 3;
             m.readRefreshRate();
           }
+          m.windowEvent(e.window);
           break;
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
@@ -317,7 +320,7 @@ void Platform::Impl::present(const Framebuffer& fb) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   }
-  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  copyScreen();
   SDL_RenderPresent(renderer);
 }
 
@@ -327,6 +330,7 @@ void Platform::Impl::toggleFullscreen() {
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   clearPresents = 3;
   readRefreshRate();
+  showPointer();
 }
 
 void Platform::Impl::readRefreshRate() {

@@ -29,6 +29,7 @@ struct PlatformOptions {
   std::string settingsDir;
   int scale = 0;                 // window scale; 0 picks the largest whole number that fits
   bool fullscreen = false;
+  bool fullscreenGiven = false;  // --fullscreen or --windowed: overrides the options file
   std::string inputScript;       // replayed instead of the keyboard and pad
   std::string recordFile;        // what the player did, in the input-script format
   long maxSamples = -1;          // end the run after this many pad samples (-1: no limit)
@@ -83,14 +84,25 @@ class Platform {
   // itself when waiting for the retrace made the game lose time).
   void setVsync(bool on);
   bool vsync() const;
-  // Loudness of the music and of the sound effects, 0 (silent) to 10 (full).
-  void setMusicVolume(int level);
-  void setEffectsVolume(int level);
 
   // ---- input -----------------------------------------------------------------
   // Takes one pad sample: keyboard and first game pad merged (or the input script).
   uint32_t GetJoypadInputState(int type);
   int CheckHitKey(int key);        // key 1: Escape
+  // The label the connected game pad prints on button n (1..10), or nullptr
+  // when no pad is connected (or the run is headless).
+  const char* padButtonName(int n) const;
+  // The keyboard keys behind the pad bits, as USB scan codes in the order
+  // down, left, right, up, buttons 1 to 10; 0 keeps an entry's default key
+  // (cursor keys, Z X C A S D Q W, Escape, Space). The numeric pad's 2 4 6 8
+  // always move as well.
+  static constexpr int kMappedKeys = 14;
+  void setKeyboardMap(const int16_t* scancodes);
+  static int defaultKey(int entry);
+  // The key's name as printed on it ("Z", "Left", "Space"); "" for no key.
+  static const char* keyName(int scancode);
+  // A key that went down in the current pad sample (its scan code), or 0.
+  int newKey() const { return newKey_; }
   long padSamples() const { return samples_; }
   long flips() const { return flips_; }
 
@@ -136,6 +148,12 @@ class Platform {
   int DrawFormatString(int x, int y, uint32_t colour, const char* format, ...)
       __attribute__((format(printf, 5, 6)));
   int DrawString(int x, int y, const char* text, uint32_t colour);
+  // The width in pixels of the first `bytes` bytes of UTF-8 text in the current font.
+  int GetDrawStringWidth(const char* text, int bytes);
+  // Whether the font has a glyph of its own for a code point (not a stand-in box).
+  bool fontHasGlyph(uint32_t codepoint);
+  // Code points drawn so far that the font had no glyph for.
+  const std::vector<uint32_t>& missingGlyphs() const;
 
   // ---- sound -----------------------------------------------------------------
   // The mixer's sample rate. The content's sounds are made at this rate, so the
@@ -152,6 +170,20 @@ class Platform {
   // Game paths of the sounds started since the last clear, comma-separated (for the state log).
   const std::string& startedSounds() const;
   void clearStartedSounds();
+
+  // ---- options (platform_options.cpp) ------------------------------------------
+  // Volumes from 0 to `of`; music is whatever plays looped, effects the rest.
+  void setMusicVolume(int volume, int of);
+  void setEffectsVolume(int volume, int of);
+  // scale 0 fits the window: whole-number scaling where the window is a whole
+  // multiple, otherwise sharp scaling with black bars; N shows N times, the
+  // window sized to it. Full screen hides the mouse pointer.
+  void setDisplay(int scale, bool fullscreen);
+  bool fullscreen() const;
+  int maxWindowScale() const;  // the largest whole scale the screen has room for
+  // While on, the pad sample carries the "away" bit while the window is in the
+  // background, and sound is silent while it is minimised.
+  void setPauseInBackground(bool on);
 
   // ---- beyond the kit --------------------------------------------------------
   Framebuffer& framebuffer() { return fb_; }
@@ -179,6 +211,7 @@ class Platform {
   Framebuffer fb_;
   std::unique_ptr<Impl> impl_;
   long samples_ = 0;
+  int newKey_ = 0;
   long flips_ = 0;
   bool closed_ = false;
   bool frameShown_ = true;

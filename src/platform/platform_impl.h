@@ -37,6 +37,18 @@ struct Platform::Impl {
   void toggleFullscreen();
   void present(const Framebuffer& fb);
   void readRefreshRate();
+  // Options (platform_options.cpp).
+  int displayScale = 0;           // 0 fit, else whole scale
+  SDL_Texture* sharpTexture = nullptr;  // the screen prescaled by a whole number, smoothed down to fit
+  int sharpFactor = 0;
+  int musicVolume = MIX_MAX_VOLUME, effectsVolume = MIX_MAX_VOLUME;
+  bool pauseInBackground = true;
+  bool background = false;        // the window has lost the keyboard focus
+  bool minimised = false;
+  void copyScreen();              // the framebuffer's texture onto the window, scaled as chosen
+  void setChannelVolume(int channel, bool looping);
+  void windowEvent(const SDL_WindowEvent& e);
+  void showPointer();
 
   // ---- clock ----
   uint64_t counterStart = 0;  // the monotonic clock's reading at start-up, in ns
@@ -71,7 +83,11 @@ struct Platform::Impl {
   struct sigaction previousInt {}, previousTerm {};
   void catchStopSignals();
   void releaseStopSignals();
+  bool closedByPlayer = false;  // the window's close button, not a script or --frames
+  std::array<int16_t, Platform::kMappedKeys> keyMap{};  // resolved: never 0
+  std::array<uint8_t, SDL_NUM_SCANCODES> keysBefore{};  // the keyboard at the previous sample
   uint32_t readDevices();
+  int readNewKey();
   void openFirstController();
 
   // ---- pictures: each file decoded once while in use, handles are views into it ----
@@ -122,6 +138,7 @@ struct Platform::Impl {
   std::vector<uint8_t> glyphPixels;
   size_t glyphPixelsUsed = 0;
   std::vector<char> formatBuffer;
+  std::vector<uint32_t> missingGlyphs;  // code points the font has no glyph of its own for
   TTF_Font* currentFont();
   const Glyph* glyph(uint32_t codepoint);
 
@@ -141,7 +158,6 @@ struct Platform::Impl {
   std::vector<Sound> sounds;
   std::vector<int> channelOwner;  // sound handle that started each mixer channel
   int musicOwner = -1;            // sound handle of the streamed track playing
-  int musicVolume = 10, effectsVolume = 10;
   void applyVolumes();
   int loadSound(Platform& p, const char* path, int overlapping, bool streamed);
   std::string startedSounds;

@@ -41,18 +41,8 @@ int Platform::LoadMusicMem(const char* path) { return impl_->loadSound(*this, pa
 
 void Platform::Impl::applyVolumes() {
   if (!audio) return;
-  Mix_VolumeMusic(MIX_MAX_VOLUME * musicVolume / 10);
-  Mix_Volume(-1, MIX_MAX_VOLUME * effectsVolume / 10);
-}
-
-void Platform::setMusicVolume(int level) {
-  impl_->musicVolume = level < 0 ? 0 : level > 10 ? 10 : level;
-  impl_->applyVolumes();
-}
-
-void Platform::setEffectsVolume(int level) {
-  impl_->effectsVolume = level < 0 ? 0 : level > 10 ? 10 : level;
-  impl_->applyVolumes();
+  Mix_VolumeMusic(musicVolume);
+  Mix_Volume(-1, effectsVolume);
 }
 
 int Platform::PlaySoundMem(int handle, int playType, int) {
@@ -82,6 +72,7 @@ int Platform::PlaySoundMem(int handle, int playType, int) {
   if (m.audio && s.chunk) {
     v.channel = Mix_PlayChannel(-1, s.chunk, loop ? -1 : 0);
     if (v.channel >= 0) m.channelOwner[size_t(v.channel)] = handle;
+    if (v.channel >= 0) m.setChannelVolume(v.channel, loop);
   } else if (m.audio && s.music) {
     // One track at a time: starting one ends the other's play.
     if (m.musicOwner >= 0 && m.musicOwner != handle) StopSoundMem(m.musicOwner);

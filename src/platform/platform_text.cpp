@@ -53,6 +53,7 @@ const Platform::Impl::Glyph* Platform::Impl::glyph(uint32_t codepoint) {
     if (g.used) continue;
     int minx, maxx, miny, maxy, advance;
     if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return nullptr;
+    if (!TTF_GlyphIsProvided32(font, codepoint) && missingGlyphs.size() < 256) missingGlyphs.push_back(codepoint);
     g = Glyph{};
     g.key = key;
     g.used = true;
@@ -116,6 +117,26 @@ int Platform::DrawFormatString(int x, int y, uint32_t colour, const char* format
   std::vsnprintf(m.formatBuffer.data(), m.formatBuffer.size(), format, args);
   va_end(args);
   return DrawString(x, y, m.formatBuffer.data(), colour);
+}
+
+int Platform::GetDrawStringWidth(const char* text, int bytes) {
+  Impl& m = *impl_;
+  int width = 0;
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+  const unsigned char* end = s + bytes;
+  while (s < end && *s) {
+    uint32_t cp = nextCodepoint(s);
+    const Impl::Glyph* g = m.glyph(cp);
+    width += g ? g->advance : m.fontSize / 2;
+  }
+  return width;
+}
+
+const std::vector<uint32_t>& Platform::missingGlyphs() const { return impl_->missingGlyphs; }
+
+bool Platform::fontHasGlyph(uint32_t codepoint) {
+  TTF_Font* font = impl_->currentFont();
+  return font && TTF_GlyphIsProvided32(font, codepoint) != 0;
 }
 
 }  // namespace morvu

@@ -2,6 +2,7 @@
 #include "play/items.h"
 #include "play/menus.h"
 #include "shell/game.h"
+#include "shell/texts.h"
 
 namespace morvu {
 namespace {
@@ -21,11 +22,12 @@ void bevelledCell(Game& g, int left, int top, int right, int bottom, uint32_t li
 void drawEquipmentPanel(Game& g, const Figures& now, const Figures* preview) {
   const uint32_t white = colour(255, 255, 255);
   g.dx.DrawBox(0, 345, 640, 480, colour(0, 77, 0), 1);
-  g.dx.DrawFormatString(50, 350, white, "装備");
-  g.dx.DrawFormatString(24, 373, white, "武器");
-  g.dx.DrawFormatString(24, 398, white, " 鎧");
-  g.dx.DrawFormatString(24, 423, white, " 盾");
-  g.dx.DrawFormatString(0, 448, white, "アクセサリ");
+  g.dx.DrawFormatString(50, 350, white, "%s", tr(g, Txt::PanelEquipment));
+  g.dx.DrawFormatString(24, 373, white, "%s", tr(g, Txt::PanelWeapon));
+  g.dx.DrawFormatString(24, 398, white, "%s", tr(g, Txt::PanelArmour));
+  g.dx.DrawFormatString(24, 423, white, "%s", tr(g, Txt::PanelShield));
+  // "Accessory" is wider than the label column in English: it starts at the edge as the Japanese does.
+  g.dx.DrawFormatString(0, 448, white, "%s", tr(g, Txt::PanelAccessory));
   for (int j = 0; j < 4; ++j) {
     int top = 25 * j + 371, bottom = 25 * j + 393;
     for (int left : {85, 258}) {
@@ -37,7 +39,7 @@ void drawEquipmentPanel(Game& g, const Figures& now, const Figures* preview) {
   const Heroine& h = g.heroine;
   const ItemRecord* worn[4] = {&wornWeapon(h), &wornArmour(h), &wornShield(h), &wornAccessory(h)};
   for (int j = 0; j < 4; ++j) {
-    g.dx.DrawFormatString(90, 375 + 25 * j, white, "%s", worn[j]->name);
+    g.dx.DrawFormatString(90, 375 + 25 * j, white, "%s", itemName(g, *worn[j]));
     g.dx.DrawFormatString(264, 375 + 25 * j, white, "%s", worn[j]->description);
   }
   const char* labels[4] = {"ATK", "DEF", "MATK", "CRT"};

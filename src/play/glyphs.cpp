@@ -1,5 +1,7 @@
 #include "play/glyphs.h"
 
+#include <string>
+
 #include "platform/platform.h"
 #include "shell/game.h"
 
@@ -11,7 +13,11 @@ void drawLetterCell(Game& game, int cell, int x, int y) {
 }
 
 void drawLetter(Game& game, char letter, int set, int x, int y) {
-  if (letter < 'A' || letter > 'Z') return;
+  if (letter == ' ') return;
+  if (letter < 'A' || letter > 'Z') {
+    game.dx.reportProblem(std::string("no picture letter for \"") + letter + "\"");
+    return;
+  }
   drawLetterCell(game, (letter - 'A') + kLetterSetSize * set, x, y);
 }
 

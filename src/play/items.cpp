@@ -16,10 +16,12 @@ constexpr bool sameWord(const char* a, const char* word) {
   return true;
 }
 
-constexpr ItemRecord item(ItemTable table, const char* name, int32_t price, const char* description) {
+constexpr ItemRecord item(ItemTable table, const char* name, const char* nameEn, int32_t price,
+                          const char* description) {
   ItemRecord r;
   r.price = price;
   r.name = name;
+  r.nameEn = nameEn;
   r.description = description;
   const char* p = description;
   while (*p) {
@@ -50,108 +52,108 @@ constexpr auto C = ItemTable::Accessory;
 constexpr std::array<ItemRecord, kWeaponRows> kWeapons = [] {
   std::array<ItemRecord, kWeaponRows> t{};
   // Maces and staves.
-  t[0] = item(W, "クラブ", 70, "ATK 10");
-  t[1] = item(W, "メイス", 200, "ATK 30");
-  t[2] = item(W, "スマッシャー", 900, "ATK 70, STR 2");
-  t[3] = item(W, "ワンド", 100, "ATK 20, INT 4");
-  t[4] = item(W, "スタッフ", 500, "ATK 50, INT 7");
-  t[5] = item(W, "サバイバルメイス", 1700, "ATK 100, MHP 300");
-  t[6] = item(W, "フレイル", 2500, "ATK 120, STR 3");
-  t[7] = item(W, "モーニングスター", 11000, "ATK 170, STR 5, LUK 10");
-  t[8] = item(W, "ソードメイス", 25000, "ATK 230, STR 7");
-  t[9] = item(W, "スタナー", 68000, "ATK 300, STR 10, LUK 10");
-  t[10] = item(W, "アークワンド", 7000, "ATK 150, INT 13");
-  t[11] = item(W, "セイントロッド", 37000, "ATK 200, INT 20");
-  t[12] = item(W, "スラッシュ", 170000, "ATK 430, STR 15");
-  t[13] = item(W, "ゴールデンメイス", 390000, "ATK 500, STR 20, DEX 10");
-  t[14] = item(W, "スパイク", 1100000, "ATK 190, LUK 70");
-  t[15] = item(W, "マイトスタッフ", 500000, "ATK 450, STR 15, INT 23");
-  t[16] = item(W, "ホーリーロッド", 350000, "ATK 380, INT 30");
-  t[17] = item(W, "エリュダイトロッド", 1200000, "ATK 470, INT 40");
-  t[18] = item(W, "ダブルパワーメイス", 1500000, "ATK 600, STR 25, LUK 20");
+  t[0] = item(W, "クラブ", "Club", 70, "ATK 10");
+  t[1] = item(W, "メイス", "Mace", 200, "ATK 30");
+  t[2] = item(W, "スマッシャー", "Smasher", 900, "ATK 70, STR 2");
+  t[3] = item(W, "ワンド", "Wand", 100, "ATK 20, INT 4");
+  t[4] = item(W, "スタッフ", "Staff", 500, "ATK 50, INT 7");
+  t[5] = item(W, "サバイバルメイス", "Survival Mace", 1700, "ATK 100, MHP 300");
+  t[6] = item(W, "フレイル", "Flail", 2500, "ATK 120, STR 3");
+  t[7] = item(W, "モーニングスター", "Morning Star", 11000, "ATK 170, STR 5, LUK 10");
+  t[8] = item(W, "ソードメイス", "Sword Mace", 25000, "ATK 230, STR 7");
+  t[9] = item(W, "スタナー", "Stunner", 68000, "ATK 300, STR 10, LUK 10");
+  t[10] = item(W, "アークワンド", "Arc Wand", 7000, "ATK 150, INT 13");
+  t[11] = item(W, "セイントロッド", "Saint Rod", 37000, "ATK 200, INT 20");
+  t[12] = item(W, "スラッシュ", "Slash", 170000, "ATK 430, STR 15");
+  t[13] = item(W, "ゴールデンメイス", "Golden Mace", 390000, "ATK 500, STR 20, DEX 10");
+  t[14] = item(W, "スパイク", "Spike", 1100000, "ATK 190, LUK 70");
+  t[15] = item(W, "マイトスタッフ", "Might Staff", 500000, "ATK 450, STR 15, INT 23");
+  t[16] = item(W, "ホーリーロッド", "Holy Rod", 350000, "ATK 380, INT 30");
+  t[17] = item(W, "エリュダイトロッド", "Erudite Rod", 1200000, "ATK 470, INT 40");
+  t[18] = item(W, "ダブルパワーメイス", "Double Power Mace", 1500000, "ATK 600, STR 25, LUK 20");
   // Books; the element follows the row (row mod 4: fire, water, wind, thunder).
-  t[32] = item(W, "ブック(火)", 100, "ATK 1, INT 4");
-  t[33] = item(W, "バイブル(水)", 300, "ATK 15, INT 8");
-  t[34] = item(W, "タブレット(風)", 1000, "ATK 40, INT 12");
-  t[35] = item(W, "少女の日記(雷)", 3000, "ATK 10, INT 16, LUK 10");
-  t[36] = item(W, "炎の書(火)", 7000, "ATK 60, INT 18");
-  t[37] = item(W, "波の書(水)", 16000, "ATK 80, INT 20");
-  t[38] = item(W, "風の書(風)", 30000, "ATK 100, INT 22");
-  t[39] = item(W, "雷の書(雷)", 40000, "ATK 120, INT 24");
-  t[40] = item(W, "燃える太陽の書(火)", 70000, "ATK 150, INT 26");
-  t[41] = item(W, "荒れ狂う波の書(水)", 170000, "ATK 170, INT 28");
-  t[42] = item(W, "乾いてる風の書(風)", 300000, "ATK 190, INT 30");
-  t[43] = item(W, "轟く雷の書(雷)", 400000, "ATK 210, INT 32");
-  t[44] = item(W, "分厚い本(火)", 800000, "ATK 380, STR 10, INT 34");
-  t[45] = item(W, "黙示録(水)", 1000000, "ATK 300, DEX 10, INT 36");
-  t[46] = item(W, "ドラゴンの遺産(風)", 1400000, "ATK 340, LUK 10, INT 38");
-  t[47] = item(W, "賢者の日記(雷)", 2000000, "ATK 320, LUK 20, INT 40");
+  t[32] = item(W, "ブック(火)", "Book (Fire)", 100, "ATK 1, INT 4");
+  t[33] = item(W, "バイブル(水)", "Bible (Water)", 300, "ATK 15, INT 8");
+  t[34] = item(W, "タブレット(風)", "Tablet (Wind)", 1000, "ATK 40, INT 12");
+  t[35] = item(W, "少女の日記(雷)", "Girl's Diary (Bolt)", 3000, "ATK 10, INT 16, LUK 10");
+  t[36] = item(W, "炎の書(火)", "Flame Book (Fire)", 7000, "ATK 60, INT 18");
+  t[37] = item(W, "波の書(水)", "Wave Book (Water)", 16000, "ATK 80, INT 20");
+  t[38] = item(W, "風の書(風)", "Wind Book (Wind)", 30000, "ATK 100, INT 22");
+  t[39] = item(W, "雷の書(雷)", "Bolt Book (Bolt)", 40000, "ATK 120, INT 24");
+  t[40] = item(W, "燃える太陽の書(火)", "Burning Sun (Fire)", 70000, "ATK 150, INT 26");
+  t[41] = item(W, "荒れ狂う波の書(水)", "Raging Sea (Water)", 170000, "ATK 170, INT 28");
+  t[42] = item(W, "乾いてる風の書(風)", "Dry Gale (Wind)", 300000, "ATK 190, INT 30");
+  t[43] = item(W, "轟く雷の書(雷)", "Roaring Bolt (Bolt)", 400000, "ATK 210, INT 32");
+  t[44] = item(W, "分厚い本(火)", "Thick Tome (Fire)", 800000, "ATK 380, STR 10, INT 34");
+  t[45] = item(W, "黙示録(水)", "Apocalypse (Water)", 1000000, "ATK 300, DEX 10, INT 36");
+  t[46] = item(W, "ドラゴンの遺産(風)", "Dragon Legacy (Wind)", 1400000, "ATK 340, LUK 10, INT 38");
+  t[47] = item(W, "賢者の日記(雷)", "Sage's Diary (Bolt)", 2000000, "ATK 320, LUK 20, INT 40");
   // Knuckles and claws.
-  t[64] = item(W, "ナックル", 150, "ATK 5, AGI 3, LUK 5");
-  t[65] = item(W, "バグナウ", 370, "ATK 20, AGI 4, LUK 8");
-  t[66] = item(W, "ナックルダスター", 2000, "ATK 50, AGI 6, LUK 11");
-  t[67] = item(W, "ホラ", 5000, "ATK 70, AGI 8, LUK 15");
-  t[68] = item(W, "クロー", 10000, "ATK 100, AGI 10, LUK 19");
-  t[69] = item(W, "ソニックナックル", 35000, "ATK 140, AGI 15, LUK 17");
-  t[70] = item(W, "フィンガー", 50000, "ATK 200, AGI 13, LUK 24");
-  t[71] = item(W, "フィスト", 110000, "ATK 250, AGI 17, LUK 28");
-  t[72] = item(W, "ブラストクロー", 280000, "ATK 320, AGI 18, LUK 33");
-  t[73] = item(W, "カイザーナックル", 450000, "ATK 380, AGI 20, LUK 39");
-  t[74] = item(W, "ベルセルク", 1000000, "ATK 430, AGI 22, LUK 47");
-  t[75] = item(W, "ガルムの爪", 2300000, "ATK 500, AGI 24, LUK 57");
+  t[64] = item(W, "ナックル", "Knuckle", 150, "ATK 5, AGI 3, LUK 5");
+  t[65] = item(W, "バグナウ", "Bagh Nakh", 370, "ATK 20, AGI 4, LUK 8");
+  t[66] = item(W, "ナックルダスター", "Knuckle Duster", 2000, "ATK 50, AGI 6, LUK 11");
+  t[67] = item(W, "ホラ", "Hora", 5000, "ATK 70, AGI 8, LUK 15");
+  t[68] = item(W, "クロー", "Claw", 10000, "ATK 100, AGI 10, LUK 19");
+  t[69] = item(W, "ソニックナックル", "Sonic Knuckle", 35000, "ATK 140, AGI 15, LUK 17");
+  t[70] = item(W, "フィンガー", "Finger", 50000, "ATK 200, AGI 13, LUK 24");
+  t[71] = item(W, "フィスト", "Fist", 110000, "ATK 250, AGI 17, LUK 28");
+  t[72] = item(W, "ブラストクロー", "Blast Claw", 280000, "ATK 320, AGI 18, LUK 33");
+  t[73] = item(W, "カイザーナックル", "Kaiser Knuckle", 450000, "ATK 380, AGI 20, LUK 39");
+  t[74] = item(W, "ベルセルク", "Berserk", 1000000, "ATK 430, AGI 22, LUK 47");
+  t[75] = item(W, "ガルムの爪", "Garm's Claw", 2300000, "ATK 500, AGI 24, LUK 57");
   return t;
 }();
 
 constexpr std::array<ItemRecord, kArmourRows> kArmour = {
-    item(A, "コットンシャツ", 50, "DEF 2"),
-    item(A, "レザージャケット", 500, "DEF 7"),
-    item(A, "シルクローブ", 3000, "DEF 10, INT 3"),
-    item(A, "スピードスーツ", 6000, "DEF 10, AGI 3"),
-    item(A, "クイックスーツ", 30000, "DEF 15, AGI 6"),
-    item(A, "ハードスーツ", 13000, "DEF 30, MHP 300"),
-    item(A, "セイントローブ", 17000, "DEF 20, INT 7"),
-    item(A, "エキストラスーツ", 200000, "DEF 50, MHP 1000"),
-    item(A, "ハイパースーツ", 150000, "DEF 20, AGI 9"),
-    item(A, "ホーリーローブ", 300000, "DEF 30, INT 15"),
-    item(A, "モッキングスーツ", 600000, "DEF 25, AGI 13"),
-    item(A, "タフネススーツ", 630000, "DEF 70, MHP 1300"),
-    item(A, "ウィズダムローブ", 700000, "DEF 36, INT 23"),
+    item(A, "コットンシャツ", "Cotton Shirt", 50, "DEF 2"),
+    item(A, "レザージャケット", "Leather Jacket", 500, "DEF 7"),
+    item(A, "シルクローブ", "Silk Robe", 3000, "DEF 10, INT 3"),
+    item(A, "スピードスーツ", "Speed Suit", 6000, "DEF 10, AGI 3"),
+    item(A, "クイックスーツ", "Quick Suit", 30000, "DEF 15, AGI 6"),
+    item(A, "ハードスーツ", "Hard Suit", 13000, "DEF 30, MHP 300"),
+    item(A, "セイントローブ", "Saint Robe", 17000, "DEF 20, INT 7"),
+    item(A, "エキストラスーツ", "Extra Suit", 200000, "DEF 50, MHP 1000"),
+    item(A, "ハイパースーツ", "Hyper Suit", 150000, "DEF 20, AGI 9"),
+    item(A, "ホーリーローブ", "Holy Robe", 300000, "DEF 30, INT 15"),
+    item(A, "モッキングスーツ", "Mocking Suit", 600000, "DEF 25, AGI 13"),
+    item(A, "タフネススーツ", "Toughness Suit", 630000, "DEF 70, MHP 1300"),
+    item(A, "ウィズダムローブ", "Wisdom Robe", 700000, "DEF 36, INT 23"),
 };
 
 constexpr std::array<ItemRecord, kShieldRows> kShields = {
-    item(S, "ガード", 30, "DEF 2"),
-    item(S, "バックラー", 300, "DEF 6"),
-    item(S, "スピードガード", 2000, "DEF 6, AGI 3"),
-    item(S, "エクセレントガード", 7000, "DEF 15, MHP 300"),
-    item(S, "セイントバックラー", 3400, "DEF 10, INT 5"),
-    item(S, "クイックバックラー", 100000, "DEF 10, AGI 7"),
-    item(S, "リジットバックラー", 120000, "DEF 20, MHP 700"),
-    item(S, "ホーリーガード", 200000, "DEF 15, INT 10"),
-    item(S, "イミューンバックラー", 400000, "DEF 25, MHP 1200"),
-    item(S, "ディバインバックラー", 470000, "DEF 12, AGI 11"),
-    item(S, "ウィズダムガード", 500000, "DEF 20, INT 16"),
+    item(S, "ガード", "Guard", 30, "DEF 2"),
+    item(S, "バックラー", "Buckler", 300, "DEF 6"),
+    item(S, "スピードガード", "Speed Guard", 2000, "DEF 6, AGI 3"),
+    item(S, "エクセレントガード", "Excellent Guard", 7000, "DEF 15, MHP 300"),
+    item(S, "セイントバックラー", "Saint Buckler", 3400, "DEF 10, INT 5"),
+    item(S, "クイックバックラー", "Quick Buckler", 100000, "DEF 10, AGI 7"),
+    item(S, "リジットバックラー", "Rigid Buckler", 120000, "DEF 20, MHP 700"),
+    item(S, "ホーリーガード", "Holy Guard", 200000, "DEF 15, INT 10"),
+    item(S, "イミューンバックラー", "Immune Buckler", 400000, "DEF 25, MHP 1200"),
+    item(S, "ディバインバックラー", "Divine Buckler", 470000, "DEF 12, AGI 11"),
+    item(S, "ウィズダムガード", "Wisdom Guard", 500000, "DEF 20, INT 16"),
 };
 
 constexpr std::array<ItemRecord, kAccessoryRows> kAccessories = {
-    item(C, "ベルト", 10, "DEF 1"),
-    item(C, "ロザリー", 1000, "DEF 5, LUK 5"),
-    item(C, "ネックレス", 2000, "DEF 5, MHP 200"),
-    item(C, "リング", 5000, "DEF 5, STR 3"),
-    item(C, "イヤリング", 5000, "DEF 2, INT 3"),
-    item(C, "グローブ", 5000, "DEF 4, DEX 5"),
-    item(C, "ブローチ", 5000, "DEF 2, AGI 3"),
-    item(C, "パワーベルト", 30000, "DEF 7, STR 6"),
-    item(C, "セイントリング", 30000, "DEF 3, INT 7"),
-    item(C, "スピードブローチ", 30000, "DEF 2, AGI 6"),
-    item(C, "クリティカルリング", 500000, "DEF 3, LUK 30"),
-    item(C, "パワーリング", 100000, "DEF 10, STR 10"),
-    item(C, "ホーリーリング", 100000, "DEF 3, INT 11"),
-    item(C, "セフティーリング", 100000, "DEF 10, MHP 700"),
-    item(C, "ハイパーグローブ", 100000, "DEF 8, DEX 15"),
-    item(C, "フラッシュブローチ", 100000, "DEF 2, AGI 9"),
-    item(C, "ゴッドレイスリング", 300000, "DEF 12, STR 15"),
-    item(C, "ロバストリング", 300000, "DEF 25"),
-    item(C, "ミスティックリング", 500000, "DEF 10, STR 10, AGI 10"),
+    item(C, "ベルト", "Belt", 10, "DEF 1"),
+    item(C, "ロザリー", "Rosary", 1000, "DEF 5, LUK 5"),
+    item(C, "ネックレス", "Necklace", 2000, "DEF 5, MHP 200"),
+    item(C, "リング", "Ring", 5000, "DEF 5, STR 3"),
+    item(C, "イヤリング", "Earring", 5000, "DEF 2, INT 3"),
+    item(C, "グローブ", "Glove", 5000, "DEF 4, DEX 5"),
+    item(C, "ブローチ", "Brooch", 5000, "DEF 2, AGI 3"),
+    item(C, "パワーベルト", "Power Belt", 30000, "DEF 7, STR 6"),
+    item(C, "セイントリング", "Saint Ring", 30000, "DEF 3, INT 7"),
+    item(C, "スピードブローチ", "Speed Brooch", 30000, "DEF 2, AGI 6"),
+    item(C, "クリティカルリング", "Critical Ring", 500000, "DEF 3, LUK 30"),
+    item(C, "パワーリング", "Power Ring", 100000, "DEF 10, STR 10"),
+    item(C, "ホーリーリング", "Holy Ring", 100000, "DEF 3, INT 11"),
+    item(C, "セフティーリング", "Safety Ring", 100000, "DEF 10, MHP 700"),
+    item(C, "ハイパーグローブ", "Hyper Glove", 100000, "DEF 8, DEX 15"),
+    item(C, "フラッシュブローチ", "Flash Brooch", 100000, "DEF 2, AGI 9"),
+    item(C, "ゴッドレイスリング", "Godrays Ring", 300000, "DEF 12, STR 15"),
+    item(C, "ロバストリング", "Robust Ring", 300000, "DEF 25"),
+    item(C, "ミスティックリング", "Mystic Ring", 500000, "DEF 10, STR 10, AGI 10"),
 };
 
 constexpr ItemRecord kEmptyItem{};
@@ -187,6 +189,10 @@ const ItemRecord& wornWeapon(const Heroine& h) { return rowOf(kWeapons, h.stats.
 const ItemRecord& wornArmour(const Heroine& h) { return rowOf(kArmour, h.stats.armour); }
 const ItemRecord& wornShield(const Heroine& h) { return rowOf(kShields, h.stats.shield); }
 const ItemRecord& wornAccessory(const Heroine& h) { return rowOf(kAccessories, h.stats.accessory); }
+
+const char* itemName(const Game& game, const ItemRecord& r) {
+  return game.options.language == Language::Japanese ? r.name : r.nameEn;
+}
 
 const char* heroineSheetOf(int32_t weaponLook) {
   if (weaponLook == LookMace) return "acobmp\\acoall.bmp";

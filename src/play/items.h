@@ -14,7 +14,8 @@ struct ItemRecord {
   int32_t defence = 0;  // DEF of an armour or a shield
   int32_t str = 0, dex = 0, intel = 0, luk = 0, agi = 0;
   int32_t mhp = 0;      // bonus to the maximum of HP
-  const char* name = "";
+  const char* name = "";    // Japanese
+  const char* nameEn = "";  // English
   const char* description = "";  // the non-zero bonuses, e.g. "ATK 70, STR 2"
 };
 
@@ -32,6 +33,9 @@ int itemRows(ItemTable table);
 // A row of a table. Indices outside the table (a damaged save, say) read as
 // the empty row rather than past the table.
 const ItemRecord& itemRecord(ItemTable table, int row);
+
+// The name in the player's language.
+const char* itemName(const Game& game, const ItemRecord& r);
 
 const ItemRecord& wornWeapon(const Heroine& h);
 const ItemRecord& wornArmour(const Heroine& h);

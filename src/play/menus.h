@@ -12,10 +12,16 @@ struct Game;
 // The pause request of the frame (button 9 on the ground, free to act).
 void requestPause(Game& game);
 void runPauseMenu(Game& game);
+// OPTIONS opened from the pause menu; leaving it returns there.
+void runOptionsFromPause(Game& game);
+// The controls card over a first new game; closing it starts the play.
+void runControlsFromPlay(Game& game);
 
 // The status screen; opened by a level-up (flourish, refill on leaving) or
 // from the pause menu (neither).
 void runStatusScreen(Game& game);
+// Leaves the status screen as its EXIT row does: maxima recomputed, a level-up's refill.
+void closeStatus(Game& game);
 // The figures the status screen previews for raising the statistic of `row`
 // by one; nullopt-like: returns false for the EXIT row.
 bool statusPreview(const Heroine& h, int row, Figures& preview);

@@ -6,23 +6,26 @@
 #include "play/menus.h"
 #include "shell/game.h"
 #include "shell/menu_cursor.h"
+#include "shell/options_screen.h"
 #include "world/music.h"
 #include "world/stage.h"
 
 namespace morvu {
 namespace {
 
-enum PauseRow : int { RowReturn = 0, RowStatus, RowBackToTown, RowExitGame, kPauseRows };
-constexpr const char* kPauseLabels[kPauseRows] = {"RETURN", "STATUS", "BACK TO TOWN", "EXIT"};
+// OPTIONS comes last, so the cursor paths to the first four rows stay as they were.
+enum PauseRow : int { RowReturn = 0, RowStatus, RowBackToTown, RowExitGame, RowOptions, kPauseRows };
+constexpr const char* kPauseLabels[kPauseRows] = {"RETURN", "STATUS", "BACK TO TOWN", "EXIT", "OPTIONS"};
+constexpr int kRowTop = 160, kRowStep = 56;  // five rows fit on the screen
 
 void drawPauseMenu(Game& g) {
   const PlayState& p = g.play;
   g.dx.SetDrawBlendMode(1, 64);
   g.dx.DrawBox(0, 0, 640, 480, Platform::GetColor(0, 0, 0), 1);
   g.dx.SetDrawBlendMode(0, 0);
-  g.dx.DrawGraph(220, p.menuCursor * 64 + 152, g.img.cursor[size_t(p.pauseTimer / 5 % 30)], 1);
+  g.dx.DrawGraph(220, p.menuCursor * kRowStep + kRowTop - 8, g.img.cursor[size_t(p.pauseTimer / 5 % 30)], 1);
   for (int row = 0; row < kPauseRows; ++row) {
-    int y = 160 + 64 * row;
+    int y = kRowTop + kRowStep * row;
     // pauseTimer / 20 as a real: the chosen row sways smoothly rather than jumping every 20 frames.
     if (row == p.menuCursor) y += int(std::sin(p.pauseTimer / 20.0) * 15);
     drawWord(g, kPauseLabels[row], 272, y);
@@ -51,6 +54,10 @@ void confirmPauseRow(Game& g) {
       p.menuCursor = 0;
       p.leaveGame = 1;
       break;
+    case RowOptions:
+      openOptionsScreen(g);
+      p.menuState = MenuState::Options;
+      break;
   }
 }
 
@@ -58,7 +65,10 @@ void confirmPauseRow(Game& g) {
 
 void requestPause(Game& g) {
   const Heroine& h = g.heroine;
-  if ((g.pad.pressed & pad::kEscape) && h.airState == 0 && g.play.menuState == MenuState::None && !h.attacking &&
+  // Escape, the pad's Start, or the window going to the background (checked
+  // while it stays there, so the menu opens as soon as she can stop).
+  const bool asked = (g.pad.pressed & (pad::kEscape | pad::kStart)) || (g.pad.held & pad::kAway);
+  if (asked && h.airState == 0 && g.play.menuState == MenuState::None && !h.attacking &&
       skillsReleased(h)) {
     g.play.menuState = MenuState::Pause;
     g.dx.PlaySoundMem(g.snd.cancel, 1, 1);
@@ -75,6 +85,14 @@ void runPauseMenu(Game& g) {
     return;
   }
   stepMenuCursor(g, p.menuCursor, kPauseRows);
+}
+
+void runOptionsFromPause(Game& g) {
+  if (runOptionsScreen(g)) g.play.menuState = MenuState::Pause;
+}
+
+void runControlsFromPlay(Game& g) {
+  if (runControlsCard(g)) g.play.menuState = MenuState::None;
 }
 
 }  // namespace morvu

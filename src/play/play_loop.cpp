@@ -15,6 +15,7 @@
 #include "shell/defeat_viewer.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "shell/options.h"
 #include "shell/save_data.h"
 #include "shell/sequences.h"
 #include "shell/title.h"
@@ -28,7 +29,8 @@ namespace {
 
 // One handler per menu state, run over the finished frame.
 using MenuHandler = void (*)(Game&);
-constexpr std::array<MenuHandler, 4> kMenuHandlers = {nullptr, runPauseMenu, runStatusScreen, runShopWindow};
+constexpr std::array<MenuHandler, 6> kMenuHandlers = {nullptr,       runPauseMenu,        runStatusScreen,
+                                                      runShopWindow, runOptionsFromPause, runControlsFromPlay};
 
 void runOpenMenu(Game& g) {
   if (MenuHandler handler = kMenuHandlers[size_t(g.play.menuState)]) handler(g);
@@ -129,6 +131,17 @@ void enterStageFromTitle(Game& g, int stage) {
   loadStage(g, stage);
 }
 
+// The first new game opens on the controls card, once. Runs driven by an
+// input script or recording one never show it, so a replay meets the same
+// screens as its recording.
+void showControlsOnce(Game& g) {
+  const PlatformOptions& run = g.dx.options();
+  if (g.options.controlsSeen || !run.inputScript.empty() || !run.recordFile.empty()) return;
+  g.options.controlsSeen = true;
+  writeOptions(g.dx, g.options);
+  g.play.menuState = MenuState::Controls;
+}
+
 // Starts what the title chose; false when the player quit there.
 bool startFromTitle(Game& g) {
   switch (runTitle(g)) {
@@ -137,6 +150,7 @@ bool startFromTitle(Game& g) {
     case TitleResult::NewGame:
       setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
       enterStageFromTitle(g, kFirstStage);
+      showControlsOnce(g);
       return true;
     case TitleResult::Continue:
       enterStageFromTitle(g, g.world.stageId);

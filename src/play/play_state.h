@@ -5,7 +5,7 @@
 
 namespace morvu {
 
-enum class MenuState : int8_t { None = 0, Pause = 1, Status = 2, Shop = 3 };
+enum class MenuState : int8_t { None = 0, Pause = 1, Status = 2, Shop = 3, Options = 4, Controls = 5 };
 
 // The status screen's level-up flourish timer when it was opened from the
 // pause menu: no flourish, and no refill on leaving.
@@ -13,7 +13,7 @@ constexpr int32_t kStatusWithoutFlourish = -1000;
 
 struct PlayState {
   MenuState menuState = MenuState::None;
-  int32_t menuCursor = 0;    // pause menu rows 0..3, status screen rows 0..6
+  int32_t menuCursor = 0;    // pause menu rows 0..4, status screen rows 0..6
   int32_t pauseTimer = 0;    // frames the pause menu has been shown
   int32_t frameCounter = 0;  // raised once per frame while no menu is open
   int32_t defeatedBy = 0;    // kind of the group that left her at 0 HP

@@ -5,25 +5,26 @@
 #include "platform/platform.h"
 #include "play/menus.h"
 #include "shell/game.h"
+#include "shell/texts.h"
 
 namespace morvu {
 namespace {
 
 struct CategoryStock {
   ItemTable table;
-  const char* heading;
+  Txt heading;
   std::array<std::array<int, 2>, 4> rows;  // first and last catalogue row of stocks 0..3
 };
 
 // Spots further into the journey sell stronger things; neighbouring stocks
 // overlap so a shop never skips a step.
 constexpr std::array<CategoryStock, kShopCategories> kStock = {{
-    {ItemTable::Weapon, " 杖  鈍器", {{{0, 6}, {5, 11}, {12, 16}, {12, 18}}}},
-    {ItemTable::Armour, "　　鎧", {{{0, 3}, {2, 6}, {7, 9}, {10, 12}}}},
-    {ItemTable::Shield, "　　盾", {{{0, 2}, {2, 4}, {5, 7}, {8, 10}}}},
-    {ItemTable::Accessory, "アクセサリ", {{{0, 6}, {3, 9}, {9, 15}, {12, 18}}}},
-    {ItemTable::Weapon, "    本", {{{32, 37}, {34, 39}, {38, 43}, {42, 47}}}},
-    {ItemTable::Weapon, "    爪", {{{64, 68}, {66, 70}, {69, 73}, {71, 75}}}},
+    {ItemTable::Weapon, Txt::ShopMaces, {{{0, 6}, {5, 11}, {12, 16}, {12, 18}}}},
+    {ItemTable::Armour, Txt::ShopArmour, {{{0, 3}, {2, 6}, {7, 9}, {10, 12}}}},
+    {ItemTable::Shield, Txt::ShopShields, {{{0, 2}, {2, 4}, {5, 7}, {8, 10}}}},
+    {ItemTable::Accessory, Txt::ShopAccessories, {{{0, 6}, {3, 9}, {9, 15}, {12, 18}}}},
+    {ItemTable::Weapon, Txt::ShopBooks, {{{32, 37}, {34, 39}, {38, 43}, {42, 47}}}},
+    {ItemTable::Weapon, Txt::ShopClaws, {{{64, 68}, {66, 70}, {69, 73}, {71, 75}}}},
 }};
 
 int wrap(int value, int last) { return value < 0 ? last : value > last ? 0 : value; }

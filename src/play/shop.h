@@ -6,6 +6,7 @@
 
 #include "play/items.h"
 #include "play/stats.h"
+#include "shell/texts.h"
 
 namespace morvu {
 
@@ -22,7 +23,7 @@ struct ShopList {
   ItemTable table;
   int first;
   int count;
-  const char* heading;
+  Txt heading;  // the category heading
 };
 ShopList shopList(int category, int stock);
 

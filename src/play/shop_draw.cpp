@@ -2,6 +2,7 @@
 #include "play/menus.h"
 #include "play/shop.h"
 #include "shell/game.h"
+#include "shell/texts.h"
 
 namespace morvu {
 namespace {
@@ -29,7 +30,7 @@ void drawStock(Game& g, const ShopList& list) {
   for (int i = 0; i < list.count; ++i) {
     const ItemRecord& r = itemRecord(list.table, list.first + i);
     const int y = rowTextY(i);
-    g.dx.DrawFormatString(90, y, white(), "%s", r.name);
+    g.dx.DrawFormatString(90, y, white(), "%s", itemName(g, r));
     g.dx.DrawFormatString(264, y, white(), "%s", r.description);
     g.dx.DrawFormatString(494, y, white(), "%s%d", pricePadding(r.price), r.price);
   }
@@ -44,10 +45,10 @@ void dialogBox(Game& g) { g.dx.DrawBox(160, 160, 480, 320, colour(10, 10, 10), 1
 void drawShopWindow(Game& g, const ShopList& list, const Figures& now, const Figures* preview) {
   g.dx.DrawBox(70, 80, 570, 310, colour(0, 0, 128), 1);
   drawListLines(g);
-  g.dx.DrawFormatString(121, 85, white(), "%s", list.heading);
+  g.dx.DrawFormatString(121, 85, white(), "%s", tr(g, list.heading));
   drawStock(g, list);
-  g.dx.DrawFormatString(310, 85, white(), "ステータス上昇");
-  g.dx.DrawFormatString(510, 85, white(), "価格");
+  g.dx.DrawFormatString(310, 85, white(), "%s", tr(g, Txt::ShopStatusRise));
+  g.dx.DrawFormatString(510, 85, white(), "%s", tr(g, Txt::ShopPrice));
   g.dx.DrawFormatString(90, rowTextY(kShopExitRow), white(), "EXIT");
   drawEquipmentPanel(g, now, preview);
   const int cell = cursorCell(g);
@@ -59,16 +60,26 @@ void drawShopWindow(Game& g, const ShopList& list, const Figures& now, const Fig
 void drawShopConfirm(Game& g, const ShopList& list, int32_t cost) {
   const HeroineStats& s = g.heroine.stats;
   dialogBox(g);
-  g.dx.DrawFormatString(180, 180, white(), "%sを下取りして", itemRecord(list.table, wornRow(s, list.table)).name);
-  g.dx.DrawFormatString(180, 210, white(), "%sを", itemRecord(list.table, g.play.shopSelection).name);
-  g.dx.DrawFormatString(180, 240, white(), "%d Rumaで購入します", cost > 0 ? cost : 0);
-  g.dx.DrawFormatString(240, 280, white(), "はい　　　　　　いいえ");
+  // The formats come from the text table, one argument each.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+  g.dx.DrawFormatString(180, 180, white(), tr(g, Txt::ShopTradeIn), itemName(g, itemRecord(list.table, wornRow(s, list.table))));
+  g.dx.DrawFormatString(180, 210, white(), tr(g, Txt::ShopBuyThis), itemName(g, itemRecord(list.table, g.play.shopSelection)));
+  g.dx.DrawFormatString(180, 240, white(), tr(g, Txt::ShopPay), cost > 0 ? cost : 0);
+#pragma GCC diagnostic pop
+  if (g.options.language == Language::Japanese) {
+    g.dx.DrawFormatString(240, 280, white(), "%s", tr(g, Txt::ShopYesNo));
+  } else {
+    g.dx.DrawFormatString(240, 280, white(), "%s", tr(g, Txt::ShopYes));
+    g.dx.DrawFormatString(380, 280, white(), "%s", tr(g, Txt::ShopNo));
+  }
   g.dx.DrawGraph(g.play.shopAnswer * 140 + 184, 264, g.img.cursor[size_t(cursorCell(g))], 1);
 }
 
 void drawShopTooPoor(Game& g) {
   dialogBox(g);
-  g.dx.DrawFormatString(220, 230, white(), "Ruma が足りません");
+  g.dx.DrawFormatString(220, 230, white(), "%s", tr(g, Txt::ShopTooPoor));
 }
 
 }  // namespace morvu

@@ -92,6 +92,15 @@ void confirmRow(Game& g) {
     return;
   }
   g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
+  closeStatus(g);
+}
+
+}  // namespace
+
+void closeStatus(Game& g) {
+  PlayState& p = g.play;
+  Heroine& h = g.heroine;
+  HeroineStats& s = h.stats;
   p.menuState = MenuState::None;
   recomputeDerivedStats(h);
   recomputeMaxima(h);
@@ -102,8 +111,6 @@ void confirmRow(Game& g) {
   }
   p.menuCursor = 0;
 }
-
-}  // namespace
 
 bool statusPreview(const Heroine& h, int row, Figures& preview) {
   HeroineStats s = h.stats;
@@ -129,6 +136,15 @@ void runStatusScreen(Game& g) {
 
   if (g.pad.pressed & g.buttons.confirm()) {
     confirmRow(g);
+    g.pad.pressed = 0;
+    return;
+  }
+  // Back closes it as EXIT does, except during the level-up flourish, when a
+  // press is more likely the fight's last attack than a wish to leave.
+  const bool flourish = p.statusTimer >= 0 && p.statusTimer <= kFlourishEnd;
+  if ((g.pad.pressed & (g.buttons.cancel() | pad::kEscape)) && !flourish) {
+    g.dx.PlaySoundMem(g.snd.cancel, 1, 1);
+    closeStatus(g);
     g.pad.pressed = 0;
     return;
   }

@@ -8,6 +8,7 @@
 #include "shell/manifest.h"
 #include "shell/save_data.h"
 #include "shell/settings_files.h"
+#include "shell/texts.h"
 #include "world/music.h"
 
 namespace morvu {
@@ -33,7 +34,7 @@ void showDefeatIllustration(Game& game) {
   if (known) game.front.illustration[size_t(kind)] = dx.LoadGraph(illustrationPath(kind).c_str());
   const int picture = known ? game.front.illustration[size_t(kind)] : -1;
   const ButtonMap& b = game.buttons;
-  const uint32_t anyButton = b.mask[0] | b.mask[1] | b.mask[2];
+  const uint32_t anyButton = b.mask[0] | b.mask[1] | b.mask[2] | pad::kEnter | pad::kStart;
 
   game.screen = Screen::Defeat;
   for (int f = 1;; ++f) {
@@ -58,7 +59,7 @@ void showDefeatIllustration(Game& game) {
   if (known) {
     game.galleryFlags[size_t(kind)] = 1;
     if (!writeGalleryFlags(dx, game.galleryFlags))
-      tellPlayer(game, "The gallery could not be saved into savedata/sys.dat.");
+      tellPlayer(game, tr(game, Txt::MsgGalleryNotSaved));
   }
   applyDefeatPenalty(game.heroine.stats);
   freeIllustrations(game);

@@ -29,6 +29,7 @@ void samplePad(Game& game) {
   game.dx.clearStartedSounds();
   game.dx.notePaceScreen(screenName(game.screen));
   game.pad.sample(game.dx.GetJoypadInputState(0x1001));
+  game.pad.newKey = game.dx.newKey();
 }
 
 bool beginFrame(Game& game, bool clearScreen) {

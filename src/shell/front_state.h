@@ -21,14 +21,16 @@ enum class TitleState : uint8_t {
   Gallery = 8,
   Viewer = 9,
   KeyConfig = 30,
+  Options = 40,
 };
 
 // How the title was left.
 enum class TitleResult : uint8_t { Quit, NewGame, Continue };
 
 // A message for the player about a save or settings file, shown on the title.
+constexpr int kNoticeBytes = 512;  // UTF-8: a Japanese character takes three
 struct Notice {
-  std::array<char, 160> text{};
+  std::array<char, kNoticeBytes> text{};
   bool shown() const { return text[0] != 0; }
   void clear() { text[0] = 0; }
 };
@@ -47,7 +49,18 @@ struct FrontState {
   std::array<SlotCondition, kSlots> slotCondition{};
   std::array<uint8_t, kSlots> slotRefused{};  // refused once since GAME MODE: chosen again, starts anew
 
+  int8_t quitAsked = 0;    // Escape on the attract screen or main menu: "quit?" is shown
+  int8_t quitCursor = 1;   // 0 yes, 1 no
+
+  int8_t optionsCursor = 0;  // OPTIONS, on the title or from the pause menu
+  int32_t optionsFrames = 0;
+  int8_t showingCard = 0;    // the controls card is up (from OPTIONS or a first new game)
+
   int32_t keyConfigCursor = 0;
+  int8_t keyboardPage = 0;     // KEY CONFIG shows the keyboard's keys
+  int8_t keyboardCursor = 0;   // rows 0..13 the keys, then reset and back
+  int8_t keyboardCapture = 0;  // waiting for the key of the row under the cursor
+  std::array<int32_t, 3> keyConfigEntered{1, 2, 3};  // the buttons as KEY CONFIG was opened: Escape restores them
   int8_t galleryRow = 0, galleryColumn = 0;
   int32_t viewerFade = 0;
   std::array<int, 42> illustration{};  // at most one loaded at a time; -1 when none

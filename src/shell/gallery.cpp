@@ -66,7 +66,7 @@ void drawGallery(Game& g) {
 
 void runGallery(Game& g) {
   FrontState& f = g.front;
-  if (g.pad.pressed & g.buttons.cancel()) {
+  if (g.pad.pressed & (g.buttons.cancel() | pad::kEscape)) {
     g.dx.PlaySoundMem(g.snd.cancel, 1, 1);
     g.pad.pressed = 0;
     f.titleState = TitleState::MainMenu;
@@ -91,7 +91,7 @@ void runGallery(Game& g) {
 void runViewer(Game& g) {
   FrontState& f = g.front;
   f.viewerFade += 1;
-  if (g.pad.pressed & anyConfiguredButton(g)) {
+  if (g.pad.pressed & (anyConfiguredButton(g) | pad::kEnter | pad::kEscape | pad::kStart)) {
     g.dx.PlaySoundMem(g.snd.cancel, 1, 1);
     g.pad.pressed = 0;
     f.titleState = TitleState::Gallery;

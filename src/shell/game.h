@@ -9,6 +9,7 @@
 #include "play/play_state.h"
 #include "shell/assets.h"
 #include "shell/front_state.h"
+#include "shell/options.h"
 #include "shell/pad.h"
 #include "shell/rng.h"
 #include "world/world_state.h"
@@ -50,6 +51,7 @@ struct Game {
   StateLog* log = nullptr;
   std::array<uint8_t, 42> galleryFlags{};  // defeat illustrations seen
   FrontState front;      // title, slots, key configuration, gallery (shell/)
+  Options options;       // volumes, window, language (shell/options.h)
 
   Heroine heroine;       // the player character (play/heroine.h)
   PlayState play;        // play loop, menus, statistics, items (play/)

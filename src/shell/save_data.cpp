@@ -11,6 +11,7 @@
 #include "play/stats.h"
 #include "shell/game.h"
 #include "shell/settings_files.h"
+#include "shell/texts.h"
 #include "world/stage.h"
 #include "world/stage_catalogue.h"
 
@@ -100,18 +101,13 @@ const char* readBackupFile(Game& game, int slot, SlotRecord& out) {
 }
 
 void tellRefused(Game& game, int slot, const char* reason) {
-  char text[160];
+  char text[kNoticeBytes];
   SlotRecord backup;
   if (!readBackupFile(game, slot, backup))
-    std::snprintf(text, sizeof text,
-                  "savedata/file%d.dat was not loaded: %s.\nChoose it again for its backup (LV %d); the old file is "
-                  "kept as file%d.dat.bad.",
-                  slot + 1, reason, int(backup.level), slot + 1);
+    std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotRefusedBackup), slot + 1, trEnglish(game, reason),
+                  int(backup.level), slot + 1);
   else
-    std::snprintf(text, sizeof text,
-                  "savedata/file%d.dat was not loaded: %s.\nChoose it again for a new game; the old file is kept as "
-                  "file%d.dat.bad.",
-                  slot + 1, reason, slot + 1);
+    std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotRefused), slot + 1, trEnglish(game, reason), slot + 1);
   tellPlayer(game, text);
 }
 
@@ -228,9 +224,8 @@ bool saveSlot(Game& game) {
       writeGameFile(game.dx, backupPath(slot).c_str(), previous, size_t(n));
   }
   if (!writeGameFile(game.dx, path.c_str(), bytes.data(), bytes.size())) {
-    char text[160];
-    std::snprintf(text, sizeof text, "The game could not be saved into savedata/file%d.dat; the previous save is kept.",
-                  slot + 1);
+    char text[kNoticeBytes];
+    std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotNotSaved), slot + 1);
     tellPlayer(game, text);
     return false;
   }
@@ -258,9 +253,8 @@ bool setAsideDamagedSlot(Game& game, int slot) {
     return true;  // nothing there to keep
   }
   if (std::rename(path.c_str(), (path + ".bad").c_str()) == 0) return true;
-  char text[160];
-  std::snprintf(text, sizeof text, "savedata/file%d.dat could not be moved aside; the slot is left as it is.",
-                slot + 1);
+  char text[kNoticeBytes];
+  std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotNotMovedAside), slot + 1);
   tellPlayer(game, text);
   return false;
 }

@@ -16,6 +16,7 @@
 #include "shell/content_check.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "shell/options.h"
 #include "shell/settings_files.h"
 #include "shell/state_log.h"
 #include "shell/user_files.h"
@@ -43,6 +44,7 @@ constexpr const char* kUsage =
     "  --no-enemies          stages load without their enemies\n"
     "  --skip-title          start a new game at once (so do the four options above);\n"
     "                        such a game belongs to no save slot and is not saved\n"
+    "  --lang ja|en          the language of the texts (a headless run uses Japanese unless told)\n"
     "  --check-content       list missing or wrongly sized content files and exit\n";
 
 struct CommandLine {
@@ -50,6 +52,7 @@ struct CommandLine {
   StartSettings start;
   std::string stateLog;
   bool checkContent = false;
+  int language = -1;  // -1: the options file's (a headless run: Japanese)
 };
 
 // The game directory beside the program: game/ in the build tree, or the
@@ -90,8 +93,10 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       cl.platform.headless = true;
     } else if (a == "--windowed") {
       cl.platform.fullscreen = false;
+      cl.platform.fullscreenGiven = true;
     } else if (a == "--fullscreen") {
       cl.platform.fullscreen = true;
+      cl.platform.fullscreenGiven = true;
     } else if (a == "--skip-title") {
       cl.start.skipTitle = true;
     } else if (a == "--check-content") {
@@ -104,6 +109,10 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       else if (a == "--input") cl.platform.inputScript = v;
       else if (a == "--record") cl.platform.recordFile = v;
       else cl.stateLog = v;
+    } else if (a == "--lang") {
+      const char* v = value();
+      if (!v || (std::strcmp(v, "ja") && std::strcmp(v, "en"))) return bad("ja or en is needed");
+      cl.language = std::strcmp(v, "ja") == 0 ? int(Language::Japanese) : int(Language::English);
     } else if (a == "--scale") {
       const char* v = value();
       if (!v || !parseLong(v, 1, 16, n)) return bad("a number from 1 to 16 is needed");
@@ -146,6 +155,21 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
     }
   }
   return 0;
+}
+
+// The options file, or the defaults of a first start with the language of the
+// locale. A headless run never takes its language from the machine: the same
+// input must draw the same frames anywhere.
+void setUpOptions(Game& game, const CommandLine& cl) {
+  Options& o = game.options;
+  const bool found = readOptions(game.dx, o);
+  if (!found) o.language = languageFromLocale();
+  if (cl.platform.scale > 0) o.windowScale = int8_t(cl.platform.scale);
+  if (cl.platform.fullscreenGiven) o.fullscreen = cl.platform.fullscreen;
+  if (game.dx.headless()) o.language = Language::Japanese;
+  if (cl.language >= 0) o.language = Language(cl.language);
+  applyOptions(game.dx, o);
+  if (!found && !game.dx.headless()) writeOptions(game.dx, o);
 }
 
 }  // namespace
@@ -221,6 +245,7 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
 
   readConfig(dx, game->buttons);
   game->buttons.deriveMasks();
+  setUpOptions(*game, cl);
   loadImageBank(dx, game->img);
   dx.SetDrawScreen(-2);
   dx.SetWaitVSyncFlag(0);
@@ -229,6 +254,11 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
   readGalleryFlags(dx, game->galleryFlags);
   runPlayLoop(*game);
 
+  // Full screen switched with F11 or Alt+Enter is kept like the option.
+  if (!dx.headless() && game->options.fullscreen != dx.fullscreen()) {
+    game->options.fullscreen = dx.fullscreen();
+    writeOptions(dx, game->options);
+  }
   game->screen = Screen::Shutdown;
   finishStateLog(*game);
   dx.InitGraph(0);

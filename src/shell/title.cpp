@@ -12,8 +12,11 @@
 #include "shell/game.h"
 #include "shell/manifest.h"
 #include "shell/menu_cursor.h"
+#include "shell/options_screen.h"
 #include "shell/save_data.h"
 #include "shell/sequences.h"
+#include "shell/text_wrap.h"
+#include "shell/texts.h"
 
 namespace morvu {
 namespace {
@@ -25,14 +28,18 @@ constexpr int kTitleStrips = 20;  // the picture ends after this many 640-pixel 
 constexpr float kTitleScrollStart = 1280;
 constexpr float kTitleScrollPeriod = 2 * 640 * kSkyDivisor;  // 3840: thaik1 and thaik2 once each
 
-constexpr const char* kMainRows[] = {"GAME MODE", "CG MODE", "KEY CONFIG", "EXIT"};
-enum MainRow : int { RowGameMode = 0, RowGallery, RowKeyConfig, RowExit };
+// OPTIONS comes last, so the cursor paths to the first four rows stay as they were.
+constexpr const char* kMainRows[] = {"GAME MODE", "CG MODE", "KEY CONFIG", "EXIT", "OPTIONS"};
+enum MainRow : int { RowGameMode = 0, RowGallery, RowKeyConfig, RowExit, RowOptions, kMainRowCount };
+constexpr int kMainRowY = 280, kMainRowStep = 40;  // five rows fit above the foot of the screen
 constexpr const char* kDifficultyRows[] = {"VERY EASY", "EASY", "NORMAL", "HARD", "VERY HARD"};
 constexpr int kStyles = 3;
 constexpr int kNormalDifficulty = 2;
 
-bool confirmed(Game& g) { return (g.pad.pressed & g.buttons.confirm()) != 0; }
-bool backed(Game& g) { return (g.pad.pressed & g.buttons.cancel()) != 0; }
+// The pad's Start confirms on the title as well; Escape backs out of every submenu.
+bool confirmed(Game& g) { return (g.pad.pressed & (g.buttons.confirm() | pad::kStart)) != 0; }
+bool backed(Game& g) { return (g.pad.pressed & (g.buttons.cancel() | pad::kEscape)) != 0; }
+bool escaped(Game& g) { return (g.pad.pressed & pad::kEscape) != 0; }
 
 void playSound(Game& g, int sound) { g.dx.PlaySoundMem(sound, 1, 1); }
 
@@ -40,15 +47,49 @@ void setState(Game& g, TitleState s) { g.front.titleState = s; }
 
 // ---- states ------------------------------------------------------------------
 
+// Escape on the attract screen or the main menu asks before the game ends.
+void askToQuit(Game& g) {
+  playSound(g, g.snd.cancel);
+  g.pad.pressed = 0;
+  g.front.quitAsked = 1;
+  g.front.quitCursor = 1;
+}
+
+// Returns true when the player chose to quit.
+bool runQuitQuestion(Game& g) {
+  FrontState& f = g.front;
+  if (g.pad.pressed & (pad::kLeft | pad::kRight | pad::kUp | pad::kDown)) {
+    f.quitCursor = int8_t(1 - f.quitCursor);
+    playSound(g, g.snd.select);
+  }
+  if (confirmed(g)) {
+    g.pad.pressed = 0;
+    if (f.quitCursor == 0) return true;
+    playSound(g, g.snd.cancel);
+    f.quitAsked = 0;
+  }
+  if (backed(g)) {
+    playSound(g, g.snd.cancel);
+    g.pad.pressed = 0;
+    f.quitAsked = 0;
+  }
+  return false;
+}
+
 void runAttract(Game& g) {
-  if (g.pad.pressed & (g.buttons.confirm() | g.buttons.cancel() | pad::kUp | pad::kDown))
+  if (escaped(g)) return askToQuit(g);
+  if (g.pad.pressed & (g.buttons.confirm() | g.buttons.cancel() | pad::kStart | pad::kUp | pad::kDown))
     setState(g, TitleState::MainMenu);
 }
 
 // Returns true when the player chose EXIT.
 bool runMainMenu(Game& g) {
   FrontState& f = g.front;
-  stepMenuCursor(g, f.titleMenuCursor, 4);
+  if (escaped(g)) {
+    askToQuit(g);
+    return false;
+  }
+  stepMenuCursor(g, f.titleMenuCursor, kMainRowCount);
   if (confirmed(g)) {
     playSound(g, g.snd.confirm);
     switch (f.titleMenuCursor) {
@@ -61,10 +102,16 @@ bool runMainMenu(Game& g) {
         break;
       case RowKeyConfig:
         f.keyConfigCursor = 0;
+        f.keyConfigEntered = g.buttons.buttonNumber;
+        f.keyboardPage = 0;
         setState(g, TitleState::KeyConfig);
         break;
       case RowExit:
         return true;
+      case RowOptions:
+        openOptionsScreen(g);
+        setState(g, TitleState::Options);
+        break;
     }
     g.pad.pressed = 0;
   }
@@ -210,12 +257,39 @@ void drawSlotList(Game& g) {
   drawCursor(g, 80, 234 + 50 * f.slotCursor);
 }
 
+// Which buttons start, in the keys and pad of the moment; it blinks.
+void drawPressToStart(Game& g) {
+  if (g.front.t / 50 % 2 != 0) return;
+  char keys[96];
+  const char* padConfirm = g.dx.padButtonName(g.buttons.buttonNumber[1]);
+  const char* padStart = g.dx.padButtonName(10);
+  if (padConfirm && padStart)
+    std::snprintf(keys, sizeof keys, "%s / Enter%s%s / %s", keyNameOfButton(g, g.buttons.buttonNumber[1]),
+                  tr(g, Txt::AttractOr), padConfirm, padStart);
+  else
+    std::snprintf(keys, sizeof keys, "%s%s%s", keyNameOfButton(g, g.buttons.buttonNumber[1]), tr(g, Txt::AttractOr),
+                  "Enter");
+  char line[128];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  std::snprintf(line, sizeof line, tr(g, Txt::AttractPress), keys);
+#pragma GCC diagnostic pop
+  g.dx.SetFontSize(20);
+  const int width = g.dx.GetDrawStringWidth(line, int(std::strlen(line)));
+  g.dx.DrawString((640 - width) / 2 + 1, 401, line, Platform::GetColor(0, 0, 0));
+  g.dx.DrawString((640 - width) / 2, 400, line, Platform::GetColor(255, 255, 255));
+  g.dx.SetFontSize(16);
+}
+
 void drawState(Game& g) {
   const FrontState& f = g.front;
   switch (f.titleState) {
+    case TitleState::Attract:
+      if (!f.quitAsked) drawPressToStart(g);
+      break;
     case TitleState::MainMenu:
-      drawRows(g, kMainRows, 4, 280, 50, f.titleMenuCursor);
-      drawCursor(g, 80, 274 + 50 * f.titleMenuCursor);
+      drawRows(g, kMainRows, kMainRowCount, kMainRowY, kMainRowStep, f.titleMenuCursor);
+      drawCursor(g, 80, kMainRowY - 6 + kMainRowStep * f.titleMenuCursor);
       break;
     case TitleState::SlotList:
       drawSlotList(g);
@@ -233,24 +307,32 @@ void drawState(Game& g) {
   }
 }
 
-// A message about the save files, on a dark band at the foot of the screen.
+// A message about the save files, on a dark band at the foot of the screen,
+// wrapped onto as many lines as it needs.
 void drawNotice(Game& g) {
   if (!g.front.notice.shown()) return;
-  // A long message is cut at its line break into two lines.
   const char* text = g.front.notice.text.data();
-  const char* brk = std::strchr(text, '\n');
-  const int top = brk ? 432 : 452;
   g.dx.SetFontSize(16);
+  TextLine lines[6];
+  const int count = wrapText(g.dx, text, 624, lines, 6);
+  const int top = 480 - 20 * count - 8;
   g.dx.SetDrawBlendMode(1, 192);
   g.dx.DrawBox(0, top, 640, 480, Platform::GetColor(0, 0, 0), 1);
   g.dx.SetDrawBlendMode(0, 0);
   const unsigned colour = Platform::GetColor(255, 120, 100);
-  if (!brk) {
-    g.dx.DrawFormatString(8, 457, colour, "%s", text);
-    return;
-  }
-  g.dx.DrawFormatString(8, 437, colour, "%.*s", int(brk - text), text);
-  g.dx.DrawFormatString(8, 457, colour, "%s", brk + 1);
+  for (int i = 0; i < count; ++i)
+    g.dx.DrawFormatString(8, top + 5 + 20 * i, colour, "%.*s", lines[i].length, text + lines[i].start);
+}
+
+void drawQuitQuestion(Game& g) {
+  const FrontState& f = g.front;
+  g.dx.SetDrawBlendMode(1, 160);
+  g.dx.DrawBox(0, 0, 640, 480, Platform::GetColor(0, 0, 0), 1);
+  g.dx.SetDrawBlendMode(0, 0);
+  drawTitleRow(g, "QUIT GAME", 230, 200);
+  drawTitleRow(g, "YES", 220, 270 + (f.quitCursor == 0 ? bob(g) : 0));
+  drawTitleRow(g, "NO", 380, 270 + (f.quitCursor == 1 ? bob(g) : 0));
+  drawCursor(g, f.quitCursor == 0 ? 170 : 330, 264);
 }
 
 void enterTitle(Game& g) {
@@ -258,6 +340,7 @@ void enterTitle(Game& g) {
   WorldState& w = g.world;
   f.startPlay = 0;
   f.titleState = TitleState::Attract;
+  f.quitAsked = 0;
   f.t = -1;
   f.scroll = kTitleScrollStart;
   g.pad.clear();
@@ -303,8 +386,8 @@ void drawTitleRow(Game& game, const char* text, int x0, int y) {
   for (int i = 0; text[i]; ++i) {
     char c = text[i];
     int x = x0 + kCharStep * i;
-    if (c >= 'A' && c <= 'Z') drawLetter(game, c, 0, x, y);
-    else if (c >= '0' && c <= '9') game.dx.DrawGraph(x, y, game.img.digit[size_t(c - '0')], 1);
+    if (c >= '0' && c <= '9') game.dx.DrawGraph(x, y, game.img.digit[size_t(c - '0')], 1);
+    else drawLetter(game, c, 0, x, y);
   }
 }
 
@@ -317,13 +400,20 @@ TitleResult runTitle(Game& g) {
   enterTitle(g);
   for (;;) {
     g.screen = Screen::Title;
-    if (g.dx.ProcessMessage() != 0 || g.dx.CheckHitKey(1) != 0) return TitleResult::Quit;
+    if (g.dx.ProcessMessage() != 0) return TitleResult::Quit;
     f.t += 1;
     waitFrame(g);
     samplePad(g);
     f.scroll = advanceTitleScroll(f.scroll);
     drawBackground(g);
 
+    if (f.quitAsked) {
+      if (runQuitQuestion(g)) return TitleResult::Quit;
+      drawState(g);
+      drawQuitQuestion(g);
+      g.dx.ScreenFlip();
+      continue;
+    }
     // The states in a fixed order: one entered during the frame is run from the next test on.
     if (f.titleState == TitleState::Gallery) runGallery(g);
     if (f.titleState == TitleState::Viewer) runViewer(g);
@@ -332,6 +422,7 @@ TitleResult runTitle(Game& g) {
     if (f.titleState == TitleState::SlotList && runSlotList(g)) break;
     if (f.titleState == TitleState::MainMenu && runMainMenu(g)) return TitleResult::Quit;
     if (f.titleState == TitleState::KeyConfig) runKeyConfig(g);
+    if (f.titleState == TitleState::Options && runOptionsScreen(g)) setState(g, TitleState::MainMenu);
     if (f.titleState == TitleState::Attract) runAttract(g);
 
     drawState(g);

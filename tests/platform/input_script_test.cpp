@@ -24,6 +24,11 @@ TEST(InputScript, HoldsEachEntryForItsCountThenNothing) {
   EXPECT_FALSE(s.at(4).escKey);
   EXPECT_TRUE(s.at(7).close);
   EXPECT_EQ(s.at(2).pad, 0x4u);  // going back works too
+
+  // The keys beyond the ten buttons read and write back the same.
+  ASSERT_TRUE(s.parse("2 enter+start+away\n", &error)) << error;
+  EXPECT_EQ(s.at(1).pad, 0x4000u | 0x8000u | 0x10000u);
+  EXPECT_EQ(InputScript::format(2, s.at(0)), "2 enter+start+away");
 }
 
 TEST(InputScript, ReportsTheLineOfABadEntry) {

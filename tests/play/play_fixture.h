@@ -51,6 +51,7 @@ class PlayTest : public ::testing::Test {
 namespace keys {
 constexpr uint32_t down = 0x1, left = 0x2, right = 0x4, up = 0x8;
 constexpr uint32_t attack = 0x10, jump = 0x20, skill = 0x40, esc = 0x1000;
+constexpr uint32_t enter = 0x4000, start = 0x8000, away = 0x10000;
 }  // namespace keys
 
 }  // namespace morvu::test

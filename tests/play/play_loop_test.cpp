@@ -56,10 +56,10 @@ TEST_F(PlayLoop, WhileAMenuIsOpenNothingMovesAndPlayResumesAsItWas) {
 }
 
 TEST_F(PlayLoop, PauseMenuRows) {
-  // Up from the first row wraps to EXIT, down from EXIT back to RETURN.
+  // Up from the first row wraps to OPTIONS, the last row, down from there back to RETURN.
   frame(esc);
   frame(up);
-  EXPECT_EQ(g().play.menuCursor, 3);
+  EXPECT_EQ(g().play.menuCursor, 4);
   frame(down);
   EXPECT_EQ(g().play.menuCursor, 0);
   std::string sounds = frame(jump);
@@ -94,8 +94,53 @@ TEST_F(PlayLoop, PauseMenuRows) {
   buildFlatStage();
   frame(esc);
   frame(up);
+  frame(0);
+  frame(up);
   g().pad.sample(jump);
   EXPECT_EQ(playOneFrame(g()), FrameEnd::LeaveGame);
+}
+
+TEST_F(PlayLoop, StartPausesEnterConfirmsAndBackClosesTheStatusScreen) {
+  // The pad's Start opens the pause menu; Enter (or Space) confirms as the jump button does.
+  frame(start);
+  ASSERT_EQ(g().play.menuState, MenuState::Pause);
+  frame(enter);
+  EXPECT_EQ(g().play.menuState, MenuState::None);  // RETURN
+  EXPECT_EQ(hero().airState, 0);                    // and no jump came of it
+
+  // OPTIONS, the last row, opens its screen; back returns to the pause menu.
+  frame(esc);
+  frame(up);
+  frame(enter);
+  ASSERT_EQ(g().play.menuState, MenuState::Options);
+  frame(attack);
+  EXPECT_EQ(g().play.menuState, MenuState::Pause);
+  frame(down);
+  frame(0);
+  frame(down);
+  frame(enter);
+  ASSERT_EQ(g().play.menuState, MenuState::Status);
+  frame(attack);
+  EXPECT_EQ(g().play.menuState, MenuState::None);
+
+  // Opened by a level-up, back is ignored during the flourish, then closes it with the refill.
+  hero().stats.exp = 50;
+  hero().stats.HP = 1;
+  frame(0);
+  ASSERT_EQ(g().play.menuState, MenuState::Status);
+  frame(attack);
+  EXPECT_EQ(g().play.menuState, MenuState::Status);
+  frames(260, 0);
+  frame(esc);
+  EXPECT_EQ(g().play.menuState, MenuState::None);
+  EXPECT_EQ(hero().stats.HP, hero().stats.MHP);
+
+  // The window in the background pauses as soon as she can stop.
+  frame(jump);
+  frames(5, jump | away);
+  EXPECT_EQ(g().play.menuState, MenuState::None);  // in the air
+  frames(200, away);
+  EXPECT_EQ(g().play.menuState, MenuState::Pause);
 }
 
 TEST_F(PlayLoop, ADefeatRemembersTheKindAndReentersTheStageWithThePenalty) {

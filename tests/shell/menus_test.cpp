@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/key_config.h"
+#include "shell/options.h"
 #include "shell/settings_files.h"
 #include "shell/title.h"
 #include "support/headless.h"
@@ -75,8 +76,9 @@ TEST_F(MenuTest, KeyConfigTakesTwoButtonsInRisingOrderAndSavesOnlyOnLeaving) {
   EXPECT_EQ(g().buttons.mask[0], kZ);
   EXPECT_FALSE(std::filesystem::exists(h.dx.hostPath("savedata\\config.dat")));
 
-  frame(runKeyConfig, pad::kUp);  // from row 0 to the last row
-  EXPECT_EQ(f.keyConfigCursor, 4);
+  frame(runKeyConfig, pad::kUp);  // from row 0 to the last row, the keyboard's
+  EXPECT_EQ(f.keyConfigCursor, 5);
+  frame(runKeyConfig, pad::kUp);
   frame(runKeyConfig, pad::kUp);
   EXPECT_EQ(f.keyConfigCursor, 3);
   EXPECT_EQ(frame(runKeyConfig, kX), "se\\senntaku.wav");  // the reset row
@@ -124,6 +126,51 @@ TEST_F(MenuTest, TheConfigurationFileIsTakenOnlyWithThreeDistinctButtonsFrom1To1
     readConfig(h.dx, b);
     EXPECT_EQ(b.buttonNumber, c.want) << c.name;
   }
+}
+
+TEST_F(MenuTest, TheKeyboardPageGivesAnEntryANewKeyAndSwapsOutTheOneThatHadIt) {
+  FrontState& f = g().front;
+  f.titleState = TitleState::KeyConfig;
+  f.keyConfigCursor = 5;  // the keyboard's row, the last
+  frame(runKeyConfig, kX);
+  ASSERT_EQ(f.keyboardPage, 1);
+  auto press = [&](uint32_t bits, int key) {
+    g().pad.newKey = key;
+    frame(runKeyConfig, bits);
+    g().pad.newKey = 0;
+  };
+  constexpr int kS = 22, kDownKey = 81, kEsc = 41, kW = 26;
+  // Down (row 0) onto S: button 5, which had S, takes the cursor key.
+  press(pad::kEnter, 40);
+  ASSERT_EQ(f.keyboardCapture, 1);
+  press(0, kS);
+  EXPECT_EQ(f.keyboardCapture, 0);
+  EXPECT_EQ(g().options.keys[0], kS);
+  EXPECT_EQ(g().options.keys[8], kDownKey);
+  EXPECT_NE(test::readFile(h.dx.hostPath(kOptionsFile)).find("key-down 22\n"), std::string::npos);
+  // Escape leaves an assignment without a change.
+  press(pad::kEnter, 40);
+  press(pad::kEscape, kEsc);
+  EXPECT_EQ(f.keyboardCapture, 0);
+  EXPECT_EQ(g().options.keys[0], kS);
+  // Given back its own key, an entry stores it as the default again.
+  f.keyboardCursor = 8;
+  press(pad::kEnter, 40);
+  press(0, kS);
+  EXPECT_EQ(g().options.keys[8], 0);
+  EXPECT_EQ(g().options.keys[0], 0);  // and down has the cursor key back
+  // Up onto W, then the reset row puts every key back.
+  f.keyboardCursor = 3;
+  press(pad::kEnter, 40);
+  press(0, kW);
+  EXPECT_EQ(g().options.keys[3], kW);
+  f.keyboardCursor = 14;
+  press(pad::kEnter, 40);
+  EXPECT_EQ(g().options.keys, (std::array<int16_t, 14>{}));
+  // Escape goes back to the buttons' page.
+  frame(runKeyConfig, pad::kEscape);
+  EXPECT_EQ(f.keyboardPage, 0);
+  EXPECT_EQ(f.titleState, TitleState::KeyConfig);
 }
 
 TEST_F(MenuTest, GalleryCursorKeepsToTheEntriesThatExist) {

@@ -1,6 +1,7 @@
 // The title screen driven by input scripts through the whole program.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <sstream>
 #include <string>
@@ -107,9 +108,9 @@ TEST(Title, ANewGameIsChosenStartsWithQuestStartAndIsSavedOnExit) {
                        "1 right\n1 -\n1 b2\n"        // the book
                        "381 -\n"                      // QUEST START
                        "300 -\n"                      // she lands in the town
-                       "1 b9\n6 -\n1 up\n6 -\n1 b2\n" // pause, up to EXIT, confirm
+                       "1 b9\n6 -\n1 up\n6 -\n1 up\n6 -\n1 b2\n" // pause, up past OPTIONS to EXIT, confirm
                        "50 -\n";
-  Log log = runGame(root, script, 256 + 4 + 4 + 4 + 3 + 381 + 300 + 15 + 50);
+  Log log = runGame(root, script, 256 + 4 + 4 + 4 + 3 + 381 + 300 + 22 + 50);
   SlotRecord r = readSlot(root, 1);
   EXPECT_EQ(r.difficulty, 1);
   EXPECT_EQ(r.weapon, 32);
@@ -241,15 +242,39 @@ TEST(Title, ADamagedSlotWithABackupResumesTheBackupWhenChosenAgain) {
   EXPECT_EQ(test::readFile(root + "/savedata/file1.dat.bak"), backup);
 }
 
-TEST(Title, EscapeOnTheTitleEndsTheProgramAndBackReturnsToTheAttractScreen) {
+TEST(Title, EscapeBacksOutOfEachSubmenuAndAsksBeforeQuitting) {
   std::string root = test::rootWithOwnSaves("title_escape");
-  // Into the main menu, back to the attract screen, into the main menu again, then Escape.
-  Log log = runGame(root, std::string(kLoading) + "1 b2\n1 -\n1 b1\n1 -\n1 down\n1 -\n1 esc\n", 2000);
-  ASSERT_EQ(log.rows.size(), 256u + 6u);
-  // Row i is the state after sample i + 1.
-  EXPECT_EQ(log.rows[256].at("titleState"), "0");
-  EXPECT_EQ(log.rows[258].at("titleState"), "255");
-  EXPECT_EQ(log.rows[260].at("titleState"), "0");
+  std::array<uint8_t, 42> flags{};
+  flags[0] = 1;  // one illustration to view
+  test::writeFile(root + "/savedata/sys.dat", std::string(flags.begin(), flags.end()));
+  // Each step is one press and one sample without it; the state is checked after the press.
+  struct Step {
+    const char* keys;
+    const char* state;
+  };
+  const Step steps[] = {
+      {"b2", "0"},     {"b1", "255"},   {"enter", "0"},  // the attract screen and back to it; Enter confirms
+      {"b2", "1"},     {"b9", "0"},                       // slot list
+      {"start", "1"},  {"b2", "2"},     {"b9", "1"},      // difficulty (the pad's Start confirms too)
+      {"b2", "2"},     {"b2", "3"},     {"b9", "2"},      // fighting style
+      {"b9", "1"},     {"b9", "0"},
+      {"down", "0"},   {"b2", "8"},     {"b2", "9"},      // the gallery and its viewer
+      {"b9", "8"},     {"b9", "0"},
+      {"down", "0"},   {"b2", "30"},    {"b9", "0"},      // KEY CONFIG
+      {"down", "0"},   {"down", "0"},   {"b2", "40"},     // OPTIONS, the last row
+      {"b9", "0"},
+      {"b9", "0"},     {"b9", "0"},                       // Escape asks; asked again, it stays
+      {"b1", "255"},   {"b9", "255"},   {"right", "255"}, // the attract screen asks too; YES
+      {"b2", "255"},
+  };
+  std::string script = kLoading;
+  for (const Step& s : steps) script += std::string("1 ") + s.keys + "\n1 -\n";
+  script += "100 -\n";
+  Log log = runGame(root, script, 5000);
+  for (size_t i = 0; i < std::size(steps); ++i)
+    EXPECT_EQ(log.rows.at(256 + 2 * i).at("titleState"), steps[i].state) << "step " << i << " " << steps[i].keys;
+  // The last YES ended the program at once: no row after its sample.
+  EXPECT_EQ(log.rows.size(), 256u + 2 * std::size(steps) - 1);
 }
 
 }  // namespace

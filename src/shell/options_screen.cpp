@@ -1,0 +1,183 @@
+#include "shell/options_screen.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "play/glyphs.h"
+#include "shell/game.h"
+#include "shell/menu_cursor.h"
+#include "shell/options.h"
+#include "shell/save_data.h"
+#include "shell/texts.h"
+
+namespace morvu {
+namespace {
+
+enum OptionRow : int {
+  RowMusic = 0, RowEffects, RowScale, RowFullscreen, RowVsync, RowBackground, RowLanguage, RowControls, RowBack,
+  kOptionRows
+};
+constexpr Txt kRowLabels[kOptionRows] = {Txt::OptMusic,      Txt::OptEffects,    Txt::OptScale,
+                                         Txt::OptFullscreen, Txt::OptVsync,      Txt::OptBackground,
+                                         Txt::OptLanguage,   Txt::OptControls,   Txt::OptBack};
+
+int rowY(int row) { return 112 + 34 * row; }
+
+uint32_t white() { return Platform::GetColor(255, 255, 255); }
+
+void dim(Game& g, int alpha) {
+  g.dx.SetDrawBlendMode(1, alpha);
+  g.dx.DrawBox(0, 0, 640, 480, Platform::GetColor(0, 0, 0), 1);
+  g.dx.SetDrawBlendMode(0, 0);
+}
+
+int cursorCell(const Game& g) { return g.front.optionsFrames / 5 % 30; }
+
+// Steps an option by -1 or +1 (a switch flips either way) and carries it out at once.
+void change(Game& g, int row, int step) {
+  Options& o = g.options;
+  auto cycle = [](int value, int lo, int hi, int by) { return value + by < lo ? hi : value + by > hi ? lo : value + by; };
+  auto clampStep = [](int value, int lo, int hi, int by) { return value + by < lo ? lo : value + by > hi ? hi : value + by; };
+  switch (row) {
+    case RowMusic: o.musicVolume = int8_t(clampStep(o.musicVolume, 0, kMaxVolume, step)); break;
+    case RowEffects: o.effectsVolume = int8_t(clampStep(o.effectsVolume, 0, kMaxVolume, step)); break;
+    case RowScale: o.windowScale = int8_t(cycle(o.windowScale, 0, g.dx.maxWindowScale(), step)); break;
+    case RowFullscreen: o.fullscreen = !g.dx.fullscreen(); break;
+    case RowVsync: o.vsync = !o.vsync; break;
+    case RowBackground: o.pauseInBackground = !o.pauseInBackground; break;
+    case RowLanguage:
+      o.language = o.language == Language::Japanese ? Language::English : Language::Japanese;
+      break;
+    default: return;
+  }
+  applyOptions(g.dx, o);
+  g.dx.PlaySoundMem(g.snd.select, 1, 1);
+  if (!writeOptions(g.dx, o)) tellPlayer(g, tr(g, Txt::MsgOptionsNotSaved));
+}
+
+void valueText(const Game& g, int row, char* out, size_t size) {
+  const Options& o = g.options;
+  auto onOff = [&](bool on) { return tr(g, on ? Txt::OptOn : Txt::OptOff); };
+  switch (row) {
+    case RowMusic: std::snprintf(out, size, "< %d >", int(o.musicVolume)); break;
+    case RowEffects: std::snprintf(out, size, "< %d >", int(o.effectsVolume)); break;
+    case RowScale:
+      if (o.windowScale == 0) std::snprintf(out, size, "< %s >", tr(g, Txt::OptFit));
+      else std::snprintf(out, size, "< %dx >", int(o.windowScale));
+      break;
+    case RowFullscreen: std::snprintf(out, size, "%s", onOff(g.dx.fullscreen())); break;
+    case RowVsync: std::snprintf(out, size, "%s", onOff(o.vsync)); break;
+    case RowBackground: std::snprintf(out, size, "%s", onOff(o.pauseInBackground)); break;
+    case RowLanguage: std::snprintf(out, size, "< %s >", tr(g, Txt::OptLanguageName)); break;
+    default: out[0] = 0; break;
+  }
+}
+
+void drawOptions(Game& g) {
+  dim(g, 200);
+  g.dx.SetFontSize(24);
+  g.dx.DrawFormatString(80, 60, white(), "%s", tr(g, Txt::OptTitle));
+  g.dx.SetFontSize(20);
+  for (int r = 0; r < kOptionRows; ++r) {
+    g.dx.DrawFormatString(100, rowY(r), white(), "%s", tr(g, kRowLabels[r]));
+    char value[64];
+    valueText(g, r, value, sizeof value);
+    g.dx.DrawFormatString(390, rowY(r), white(), "%s", value);
+  }
+  g.dx.DrawRotaGraph(71, rowY(g.front.optionsCursor) + 10, 1.0, 0, g.img.cursor[size_t(cursorCell(g))], 1, 0);
+  g.dx.SetFontSize(16);
+}
+
+// The name of keyboard entry k (down, left, right, up, buttons 1 to 10) in the current set-up.
+const char* keyOfEntry(const Game& g, int k) {
+  int code = g.options.keys[size_t(k)] ? g.options.keys[size_t(k)] : Platform::defaultKey(k);
+  return Platform::keyName(code);
+}
+
+}  // namespace
+
+const char* keyNameOfButton(const Game& g, int n) { return n >= 1 && n <= 10 ? keyOfEntry(g, n + 3) : "?"; }
+
+void openOptionsScreen(Game& g) {
+  g.front.optionsCursor = 0;
+  g.front.optionsFrames = 0;
+  g.front.showingCard = 0;
+}
+
+bool runOptionsScreen(Game& g) {
+  FrontState& f = g.front;
+  f.optionsFrames += 1;
+  if (f.showingCard) {
+    if (runControlsCard(g)) f.showingCard = 0;
+    return false;
+  }
+  const uint32_t p = g.pad.pressed;
+  if (p & (g.buttons.cancel() | pad::kEscape)) {
+    g.dx.PlaySoundMem(g.snd.cancel, 1, 1);
+    g.pad.pressed = 0;
+    return true;
+  }
+  stepMenuCursor(g, f.optionsCursor, kOptionRows);
+  if (p & pad::kLeft) change(g, f.optionsCursor, -1);
+  if (p & pad::kRight) change(g, f.optionsCursor, +1);
+  if (p & (g.buttons.confirm() | pad::kStart)) {
+    g.pad.pressed = 0;
+    if (f.optionsCursor == RowBack) {
+      g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
+      return true;
+    }
+    if (f.optionsCursor == RowControls) {
+      g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
+      f.showingCard = 1;
+      drawControlsCard(g);
+      return false;
+    }
+    change(g, f.optionsCursor, +1);
+  }
+  drawOptions(g);
+  return false;
+}
+
+void drawControlsCard(Game& g) {
+  dim(g, 200);
+  g.dx.DrawBox(40, 30, 600, 450, Platform::GetColor(0, 0, 64), 1);
+  drawWord(g, "CONTROLS", 64, 44);
+  g.dx.DrawGraph(470, 170, g.img.portrait, 1);
+  const ButtonMap& b = g.buttons;
+  const char* jump = keyNameOfButton(g, b.buttonNumber[1]);
+  const char* attack = keyNameOfButton(g, b.buttonNumber[0]);
+  const char* skill = keyNameOfButton(g, b.buttonNumber[2]);
+  char walk[48];
+  std::snprintf(walk, sizeof walk, "%s / %s", keyOfEntry(g, 1), keyOfEntry(g, 2));
+  struct Line { Txt text; const char* key; };
+  const Line lines[] = {
+      {Txt::CardWalk, walk},           {Txt::CardJump, jump},        {Txt::CardAttack, attack},
+      {Txt::CardLunge, attack},        {Txt::CardAirStrike, attack}, {Txt::CardShop, keyOfEntry(g, 3)},
+      {Txt::CardHeal, skill},          {Txt::CardBlessing, skill},   {Txt::CardHolyLight, skill},
+      {Txt::CardRest, keyOfEntry(g, 0)}, {Txt::CardPause, keyOfEntry(g, 12)},
+  };
+  g.dx.SetFontSize(16);
+  int y = 96;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  for (const Line& l : lines) {
+    g.dx.DrawFormatString(64, y, white(), tr(g, l.text), l.key);
+    y += 28;
+  }
+  char close[32];
+  std::snprintf(close, sizeof close, "%s / %s", keyNameOfButton(g, b.buttonNumber[1]), "Enter");
+  g.dx.DrawFormatString(64, 416, Platform::GetColor(255, 255, 128), tr(g, Txt::CardClose), close);
+#pragma GCC diagnostic pop
+}
+
+bool runControlsCard(Game& g) {
+  drawControlsCard(g);
+  if (g.pad.pressed & (g.buttons.confirm() | g.buttons.cancel() | pad::kEscape | pad::kStart)) {
+    g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
+    g.pad.pressed = 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace morvu

@@ -1,0 +1,56 @@
+// The texts the game shows in its own font, in Japanese and English. Words
+// drawn with the picture letters (capitals and digits) are the same in both.
+#pragma once
+#include <cstdint>
+
+#include "shell/options.h"
+
+namespace morvu {
+
+struct Game;
+
+enum class Txt : uint16_t {
+  // KEY CONFIG
+  KeyCancelAttack, KeyConfirmJump, KeySkill, KeyReset, KeyDone,
+  KeyPad,        // "%s" the pad's name of a button
+  KeyKeyboard,   // the keyboard part of a button's name, "%s KEY"
+  KeyNoKey,      // a button with no key
+  KeyMoves,      // the heading of the direction rows
+  KeyDown, KeyLeft, KeyRight, KeyUp, KeyMenuKeys, KeyButton, KeyPressAKey,
+  // the equipment panel
+  PanelEquipment, PanelWeapon, PanelArmour, PanelShield, PanelAccessory,
+  // the shop
+  ShopMaces, ShopArmour, ShopShields, ShopAccessories, ShopBooks, ShopClaws,
+  ShopStatusRise, ShopPrice, ShopTradeIn, ShopBuyThis, ShopPay, ShopYesNo, ShopYes, ShopNo, ShopTooPoor,
+  // messages on the title
+  MsgConfigNotSaved, MsgGalleryNotSaved, MsgOptionsNotSaved, MsgSlotNotSaved, MsgSlotRefused, MsgSlotRefusedBackup, MsgSlotNotMovedAside,
+  // OPTIONS
+  OptTitle, OptMusic, OptEffects, OptScale, OptFullscreen, OptVsync, OptBackground, OptLanguage, OptControls,
+  OptBack, OptFit, OptOn, OptOff, OptLanguageName,
+  // the controls card
+  CardTitle, CardWalk, CardJump, CardAttack, CardLunge, CardAirStrike, CardShop, CardHeal, CardBlessing,
+  CardHolyLight, CardRest, CardPause, CardClose,
+  // the attract screen
+  AttractPress, AttractOr,
+  // why a save slot was refused (the English is what the slot check returns)
+  WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
+  WhyMissing, WhyShort, WhyLong,
+  kCount
+};
+
+struct TextPair {
+  const char* ja;
+  const char* en;
+};
+
+const char* text(Language language, Txt id);
+// In the language the player chose.
+const char* tr(const Game& game, Txt id);
+// A text of the table given in English, in the player's language; text not
+// in the table comes back as it is.
+const char* trEnglish(const Game& game, const char* english);
+
+// Every text of the table, for checks that all of them can be drawn.
+const TextPair* allTexts(int& count);
+
+}  // namespace morvu
