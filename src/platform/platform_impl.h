@@ -83,7 +83,6 @@ struct Platform::Impl {
   struct sigaction previousInt {}, previousTerm {};
   void catchStopSignals();
   void releaseStopSignals();
-  bool closedByPlayer = false;  // the window's close button, not a script or --frames
   std::array<int16_t, Platform::kMappedKeys> keyMap{};  // resolved: never 0
   std::array<uint8_t, SDL_NUM_SCANCODES> keysBefore{};  // the keyboard at the previous sample
   uint32_t readDevices();

@@ -33,8 +33,8 @@ TEST(StagePictures, MemoryStaysFlatOverEveryStageAndReturningLooksTheSame) {
 
   size_t most = 0;
   for (int round = 0; round < 2; ++round)
-    for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
-      loadStage(g, stage);
+    for (const StageInfo& s : kStages) {
+      loadStage(g, s.id);
       hl.dx.finishPrefetching();
       most = std::max(most, hl.dx.decodedPictureBytes());
     }
@@ -45,7 +45,7 @@ TEST(StagePictures, MemoryStaysFlatOverEveryStageAndReturningLooksTheSame) {
   EXPECT_LE(most, town + (size_t(16) << 20) + 4 * stage) << most / (1 << 20) << " MB";
 
   setPendingEntry(g, 2096, 192, 320);
-  loadStage(g, kFirstStage);
+  loadStage(g, kStages.front().id);
   EXPECT_TRUE(background(g) == first);
 }
 
