@@ -14,7 +14,8 @@
 //   within their maxima, money, experience, level and equipment within their
 //   ranges, every saved slot still loading, no temporary save file left,
 //   no session running longer than its time (a hang), and (in a build without
-//   AddressSanitizer) no heap allocation after each session's warm-up.
+//   AddressSanitizer) no heap allocation in play after each session's warm-up
+//   but in the first frame of a stage, which loads its pictures once.
 #include <execinfo.h>
 #include <signal.h>
 #include <unistd.h>
