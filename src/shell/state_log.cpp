@@ -11,6 +11,9 @@ namespace morvu {
 void LogRow::reset() {
   header_.clear();
   values_.clear();
+  // Room for the longest rows (many sounds in one frame), so logging a run
+  // never allocates in the middle of it.
+  if (values_.capacity() < 8192) values_.reserve(8192);
 }
 
 void LogRow::name(const char* n) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,58 @@ TEST(HeadlessRun, TwoRunsOfOneScriptGiveIdenticalLogsAndScreenshots) {
   // The recording replays what the script did.
   std::string rec = test::readFile(dir + "/a.rec");
   EXPECT_NE(rec.find("100 -\n40 right\n10 right+b2\n30 b1\n20 left+b3\n"), std::string::npos) << rec;
+}
+
+// A session from the title: a new game in slot 1 on VERY HARD, in and out of
+// the shop, then over the town's east edge into stage 2. Its recording,
+// replayed over save folders as they were, gives the same state log byte for
+// byte, and the log shows the session went where it should.
+TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
+  std::string dir = test::tempDir("replay");
+  test::writeFile(dir + "/session.txt",
+                  "256 -\n44 -\n1 b2\n49 -\n"                      // the main menu
+                  "1 b2\n39 -\n1 b2\n29 -\n"                       // slot 1: the difficulty
+                  "1 down\n5 -\n1 down\n5 -\n1 b2\n29 -\n"       // VERY HARD: the fighting style
+                  "1 b2\n381 -\n150 -\n"                            // QUEST START; she drops onto the street
+                  "12 right\n1 up\n20 -\n1 down\n8 -\n1 b1\n8 -\n1 b2\n20 -\n"  // in and out of the shop
+                  "600 right\n80 right+b2\n700 right\n");           // into stage 2
+  std::string first = test::rootWithOwnSaves("replay_first"), second = test::rootWithOwnSaves("replay_second");
+  auto runFrom = [&](const std::string& root, const std::string& input, const std::string& log,
+                     std::vector<std::string> more) {
+    std::vector<std::string> args = {"morvu", "--headless", "--root", root, "--frames", "2600",
+                                     "--input", input, "--state-log", log};
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return runProgram(int(argv.size()), argv.data());
+  };
+  ASSERT_EQ(runFrom(first, dir + "/session.txt", dir + "/first.tsv", {"--record", dir + "/session.rec"}), 0);
+  ASSERT_EQ(runFrom(second, dir + "/session.rec", dir + "/second.tsv", {}), 0);
+  const std::string log = test::readFile(dir + "/first.tsv");
+  EXPECT_EQ(log, test::readFile(dir + "/second.tsv"));
+
+  // Where the session went: the screen, menu and stage of each row.
+  std::vector<std::string> header;
+  std::istringstream rows(log);
+  std::string line;
+  std::getline(rows, line);
+  {
+    std::istringstream names(line);
+    for (std::string n; std::getline(names, n, '\t');) header.push_back(n);
+  }
+  auto column = [&](const char* name) { return size_t(std::find(header.begin(), header.end(), name) - header.begin()); };
+  const size_t screen = column("screen"), menu = column("menuState"), stage = column("stageId");
+  ASSERT_LT(stage, header.size());
+  bool title = false, shop = false, stage2 = false;
+  while (std::getline(rows, line)) {
+    std::vector<std::string> v;
+    std::istringstream fields(line);
+    for (std::string f; std::getline(fields, f, '\t');) v.push_back(f);
+    title |= v[screen] == "title";
+    shop |= v[screen] == "play" && v[menu] == "3";
+    stage2 |= v[screen] == "play" && v[stage] == "2";
+  }
+  EXPECT_TRUE(title && shop && stage2) << "title " << title << ", shop " << shop << ", stage 2 " << stage2;
 }
 
 TEST(HeadlessRun, BadCommandLinesAndScriptsFailWithACode) {

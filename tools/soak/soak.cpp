@@ -14,7 +14,9 @@
 //   within their maxima, money, experience, level and equipment within their
 //   ranges, every saved slot still loading, no temporary save file left,
 //   no session running longer than its time (a hang), and (in a build without
-//   AddressSanitizer) no heap allocation after each session's warm-up.
+//   AddressSanitizer) no heap allocation in play after each session's warm-up
+//   but in the first frame of a stage, which loads its pictures once.
+#include <execinfo.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -56,6 +58,7 @@ namespace {
 // count: the title, and leaving a game for it, may allocate.
 const morvu::Game* watched = nullptr;
 long warmUpSamples = 3000;
+bool traceAllocations = false;  // the call stack of each session's first late allocation
 struct LateAllocation { long sample; size_t size; };
 LateAllocation lateAllocations[256];
 int lateCount = 0;
@@ -67,6 +70,10 @@ void watch(const morvu::Game* game) { watched = game; }
   long sample = watched->dx.padSamples();
   if (sample <= warmUpSamples || watched->screen != morvu::Screen::Play) return;
   if (lateCount < 256) lateAllocations[lateCount++] = {sample, size};
+  if (traceAllocations && lateCount == 1) {
+    void* frames[32];
+    backtrace_symbols_fd(frames, backtrace(frames, 32), 2);
+  }
 }
 
 }  // namespace
@@ -196,6 +203,7 @@ void checkLog(const std::string& path, const std::string& session, Totals& t, st
     }
   long rows = 0;
   long previousPlay = -1;  // the sample of the last row, when it was in play
+  std::set<int> stagesMet;
   while (std::getline(in, line)) {
     ++rows;
     auto v = split(line);
@@ -224,8 +232,12 @@ void checkLog(const std::string& path, const std::string& session, Totals& t, st
     }
     // A play frame followed by another: an allocation in it was one of play's
     // own, not of leaving the game.
+    // The first frame in a stage loads its pictures once (the platform keeps
+    // them): a first meeting, not play allocating.
+    int stageHere = int(num("stageId"));
+    bool firstVisit = screen == "play" && stagesMet.insert(stageHere).second;
     if (previousPlay >= 0 && screen == "play") playOn.insert(previousPlay);
-    previousPlay = screen == "play" ? std::atol(v[col["sample"]].c_str()) : -1;
+    previousPlay = screen == "play" && !firstVisit ? std::atol(v[col["sample"]].c_str()) : -1;
     if (screen == "play") {
       ++t.playRows;
       double worldX = num("cameraX") + num("x"), y = num("y");
@@ -297,7 +309,8 @@ constexpr const char* kUsage =
     "  --game DIR        the generated game directory (default: game/ beside this program)\n"
     "  --work DIR        where the sessions keep their saves, scripts and logs (default: a temporary folder)\n"
     "  --warm-up N       pad samples of each session before allocations are counted (default 3000)\n"
-    "  --hang-seconds N  the longest a session may take (default 600)\n";
+    "  --hang-seconds N  the longest a session may take (default 600)\n"
+    "  --trace-allocations 1  print the call stack of each session's first allocation in play after the warm-up\n";
 
 }  // namespace
 
@@ -319,6 +332,7 @@ int main(int argc, char** argv) {
     else if (a == "--game") gameDir = v;
     else if (a == "--work") work = v;
     else if (a == "--warm-up") warmUpSamples = std::atol(v);
+    else if (a == "--trace-allocations") traceAllocations = std::atoi(v) != 0;
     else if (a == "--hang-seconds") hangSeconds = std::atoi(v);
     else {
       std::fprintf(stderr, "%s", kUsage);
