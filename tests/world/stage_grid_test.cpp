@@ -218,10 +218,16 @@ TEST_F(StageGridTest, TheWorldPlacesEveryKindLeadsNowhereEmptyAndEndsBehindTheLa
   EXPECT_LT(lordX, doorX);
   for (const StageInfo& s : kStages) {
     load(s.id);
-    for (const EdgeExit& e : game->world.exits)
-      if (e.enabled && e.targetStage == w.endingStage) EXPECT_LT(float(e.cameraX + e.screenX), lordX) << s.id;
-    for (const DoorSlot& d : game->world.doors)
-      if (d.active && d.targetStage == w.endingStage) EXPECT_LT(float(d.entryCameraX + d.entryScreenX), lordX) << s.id;
+    for (const EdgeExit& e : game->world.exits) {
+      if (e.enabled && e.targetStage == w.endingStage) {
+        EXPECT_LT(float(e.cameraX + e.screenX), lordX) << s.id;
+      }
+    }
+    for (const DoorSlot& d : game->world.doors) {
+      if (d.active && d.targetStage == w.endingStage) {
+        EXPECT_LT(float(d.entryCameraX + d.entryScreenX), lordX) << s.id;
+      }
+    }
   }
 }
 
