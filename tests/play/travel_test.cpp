@@ -212,9 +212,10 @@ TEST_P(TravelTest, ArrivesInOrderStandingOrClimbingAndNeverInAWallOrAPit) {
       EXPECT_EQ(r.airState, 2) << "climbing on arrival at sample " << r.sample << " " << r.entry();
     } else if (i + 1 < rows.size()) {
       // A stage is entered in the air; she must stand the frame after,
-      // where she came in.
+      // where she came in (a door's entry puts her feet on the ground's top
+      // edge, and she settles one pixel above it).
       EXPECT_EQ(rows[i + 1].airState, 0) << "standing after arrival at sample " << r.sample << " " << r.entry();
-      EXPECT_EQ(rows[i + 1].y, r.y) << "arrival at sample " << r.sample << " " << r.entry();
+      EXPECT_NEAR(rows[i + 1].y, r.y, 1) << "arrival at sample " << r.sample << " " << r.entry();
     }
   }
 

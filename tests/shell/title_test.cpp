@@ -191,7 +191,7 @@ TEST(Title, TheEndingDoorShowsTheEndingSavesAndTheSlotThenResumesInTheHarbour) {
   EXPECT_EQ(log.last().at("screen"), "play");
   EXPECT_EQ(log.last().at("stageId"), "43");
   EXPECT_EQ(log.last().at("cameraX"), "672");
-  EXPECT_EQ(log.last().at("y"), "264");
+  EXPECT_EQ(log.last().at("y"), "263");
   EXPECT_EQ(log.last().at("airState"), "0");
   EXPECT_EQ(log.last().at("level"), "30");
 }

@@ -1,5 +1,6 @@
 #include "world/exits.h"
 #include "world/stage.h"
+#include "world/stage_setters.h"
 #include "world_fixture.h"
 
 namespace morvu {
@@ -106,29 +107,30 @@ TEST_F(ExitTest, TheDoorAreaReaches53PixelsEitherSideAndFrom40AboveTo84Below) {
 }
 
 TEST_F(ExitTest, WaysIntoStagesWithoutContentStayShutAndTheEndingDoorIsReported) {
-  // The town's doors lead to stage numbers without content: they are not
-  // there, and pressing up where they would be leaves her in the town.
+  // A door or an exit into a stage number without content is not there, and
+  // pressing up where the door would be leaves her in the town.
   enter(1, 2096, 192, 320);
   Game& g = *game;
-  EXPECT_EQ(g.world.doors[5].active, 0);
-  EXPECT_EQ(g.world.doors[6].active, 0);
-  g.world.cameraX = 2016;  // the heroine's stage x is 2336: door 5
+  setDoor(g, 7, 2336, 320, 672, 296, 30, 0, 1, 3);
+  setExitRight(g, 672, -1, 30, 1, 3);
+  EXPECT_EQ(g.world.doors[7].active, 0);
+  EXPECT_EQ(g.world.exits[ExitRight].enabled, 0);
+  g.world.doors[5].active = 0;  // the real door into the coast stands there too
+  g.world.cameraX = 2016;  // the heroine's stage x is 2336
   g.heroine.y = 295;
   g.pad.pressed = pad::kUp;
   EXPECT_FALSE(runDoors(g));
   EXPECT_EQ(g.world.stageId, 1);
 
-  // Stage 22's way east is shut; its ending door stands before the wall.
-  enter(22, 4448, 295, 512);
-  EXPECT_EQ(g.world.exits[ExitRight].enabled, 0);
+  // The ending door stands behind the last arena's lord.
+  enter(72, 2528, 295, 496);
   const DoorSlot& ending = g.world.doors[0];
   ASSERT_EQ(ending.active, 1);
   EXPECT_EQ(ending.targetStage, kEndingStage);
-  g.heroine.x = 512;  // stage x 4960
   g.pad.pressed = pad::kUp;
   EXPECT_TRUE(runDoors(g));
-  EXPECT_EQ(g.world.stageId, 22);  // the ending sequence takes over from here
-  EXPECT_EQ(g.world.entryCameraX, 4448);
+  EXPECT_EQ(g.world.stageId, 72);  // the ending sequence takes over from here
+  EXPECT_EQ(g.world.entryCameraX, 672);
   EXPECT_EQ(g.pad.pressed, 0u);
 }
 

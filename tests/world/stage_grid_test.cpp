@@ -219,10 +219,14 @@ TEST_F(StageGridTest, TheWorldPlacesEveryKindLeadsNowhereEmptyAndEndsBehindTheLa
   for (const StageInfo& s : kStages) {
     load(s.id);
     for (const EdgeExit& e : game->world.exits) {
-      if (e.enabled && e.targetStage == w.endingStage) EXPECT_LT(float(e.cameraX + e.screenX), lordX) << s.id;
+      if (e.enabled && e.targetStage == w.endingStage) {
+        EXPECT_LT(float(e.cameraX + e.screenX), lordX) << s.id;
+      }
     }
     for (const DoorSlot& d : game->world.doors) {
-      if (d.active && d.targetStage == w.endingStage) EXPECT_LT(float(d.entryCameraX + d.entryScreenX), lordX) << s.id;
+      if (d.active && d.targetStage == w.endingStage) {
+        EXPECT_LT(float(d.entryCameraX + d.entryScreenX), lordX) << s.id;
+      }
     }
   }
 }

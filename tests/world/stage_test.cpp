@@ -114,8 +114,8 @@ TEST_F(StageTest, ReloadReturnsToTheEntryNotToTheFall) {
 TEST_F(StageTest, StageWithoutContentKeepsTheGridAndShowsNothing) {
   loadStage(*game, 3);
   const TileMap before = game->world.map;
-  loadStage(*game, 43);
-  EXPECT_EQ(game->world.stageId, 43);
+  loadStage(*game, 30);
+  EXPECT_EQ(game->world.stageId, 30);
   EXPECT_TRUE(game->world.map.cells == before.cells);
   EXPECT_EQ(placedEnemies(*game), 0);
   for (int h : game->world.stripImage) EXPECT_EQ(h, -1);
@@ -123,13 +123,13 @@ TEST_F(StageTest, StageWithoutContentKeepsTheGridAndShowsNothing) {
   for (const EdgeExit& e : game->world.exits) EXPECT_EQ(e.enabled, 0);
 }
 
-TEST_F(StageTest, TownHasItsShopsAndItsDoorsIntoStagesWithoutContentStayShut) {
+TEST_F(StageTest, TownHasItsShopsAndItsDoorsIntoTheCoastAndTheSnowfields) {
   setPendingEntry(*game, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
   loadStage(*game, 1);
   const DoorSlot& d5 = game->world.doors[5];
   const DoorSlot& d6 = game->world.doors[6];
-  EXPECT_EQ(d5.active, 0);
-  EXPECT_EQ(d6.active, 0);
+  EXPECT_EQ(d5.active, 1);
+  EXPECT_EQ(d6.active, 1);
   EXPECT_FLOAT_EQ(d5.x, 2336);
   EXPECT_EQ(d5.targetStage, 37);
   EXPECT_EQ(d6.targetStage, 54);
