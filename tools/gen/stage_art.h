@@ -8,7 +8,7 @@
 
 namespace gen {
 
-enum class StageTheme { Town, Grass, Highland, Sunset, Forest, Crypt };
+enum class StageTheme { Town, Grass, Highland, Sunset, Forest, Crypt, Underground, Coast, Snow };
 
 StageTheme stageTheme(int stageId);
 
@@ -39,6 +39,16 @@ inline int8_t gridCell(const morvu::TileMap& map, int column, int row) {
 
 // Deterministic 0..1 value for a pixel or cell position.
 float stageHash(int x, int y, uint32_t seed);
+
+// Top row of the ground that reaches the bottom of the stage (-1 over a pit).
+int stageGroundRow(const morvu::TileMap& map, int column);
+// Ground level across columns c0..c1, or -1 when it is not level or has ladders.
+int stageLevelGround(const morvu::TileMap& map, int c0, int c1);
+
+// The backdrop and scenery of the far regions (caves, coast, snow).
+void paintRegionScenery(Image& img, const morvu::TileMap& map, int stageId, StageTheme theme, int x0);
+// The water line of the coast's water stages, painted over the ground.
+void paintWaterLine(Image& img, const morvu::TileMap& map, int stageId, int x0);
 
 // Paints the scenery behind the ground (houses, trees, pillars) over
 // stage x from x0 into img (img.w pixels wide).

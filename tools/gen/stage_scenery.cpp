@@ -46,6 +46,21 @@ const StagePalette kPalettes[] = {
      {rgb(122, 120, 150), rgb(94, 92, 124), rgb(66, 64, 96)},
      rgb(170, 170, 190), rgb(22, 20, 40),
      {rgb(176, 186, 206), rgb(122, 130, 154), rgb(36, 36, 54)}, 8, true, true},
+    // Underground: damp rock, brown and grey.
+    {{rgb(164, 146, 132), rgb(124, 106, 100), rgb(88, 74, 78)},
+     {rgb(104, 88, 86), rgb(78, 64, 70), rgb(52, 42, 54)},
+     rgb(150, 132, 120), rgb(16, 10, 20),
+     {rgb(214, 164, 100), rgb(160, 110, 64), rgb(56, 34, 28)}, 6, false, false},
+    // Coast: pale sand over sandstone.
+    {{rgb(244, 228, 172), rgb(222, 198, 136), rgb(184, 156, 108)},
+     {rgb(204, 168, 116), rgb(166, 128, 94), rgb(120, 90, 82)},
+     rgb(236, 220, 186), rgb(60, 40, 42),
+     {rgb(214, 170, 110), rgb(162, 114, 70), rgb(62, 40, 36)}, 8, false, false},
+    // Snow: deep snow over frozen blue rock.
+    {{rgb(252, 254, 255), rgb(226, 236, 250), rgb(186, 204, 232)},
+     {rgb(152, 162, 196), rgb(118, 126, 168), rgb(84, 90, 134)},
+     rgb(206, 214, 234), rgb(30, 36, 64),
+     {rgb(206, 170, 126), rgb(152, 114, 82), rgb(56, 40, 40)}, 10, false, false},
 };
 
 TreeLook treeLook(StageTheme theme) {
@@ -242,8 +257,14 @@ StageTheme stageTheme(int stageId) {
   if (stageId <= 12) return StageTheme::Highland;
   if (stageId <= 17) return StageTheme::Sunset;
   if (stageId <= 21) return StageTheme::Forest;
+  if (stageId >= 23 && stageId <= 36) return StageTheme::Underground;
+  if (stageId >= 37 && stageId <= 53) return StageTheme::Coast;
+  if (stageId >= 54 && stageId <= 72) return StageTheme::Snow;
   return StageTheme::Crypt;
 }
+
+int stageGroundRow(const morvu::TileMap& map, int column) { return groundRow(map, column); }
+int stageLevelGround(const morvu::TileMap& map, int c0, int c1) { return levelGround(map, c0, c1); }
 
 Arena stageArena(int stageId) {
   switch (stageId) {
@@ -266,6 +287,8 @@ float stageHash(int x, int y, uint32_t seed) {
 void paintStageScenery(Image& img, const morvu::TileMap& map, int stageId, int x0) {
   const StageTheme theme = stageTheme(stageId);
   if (theme == StageTheme::Town) paintTown(img, x0);
+  else if (theme == StageTheme::Underground || theme == StageTheme::Coast || theme == StageTheme::Snow)
+    paintRegionScenery(img, map, stageId, theme, x0);
   else paintNature(img, map, stageId, theme, x0);
   paintExitSigns(img, map, stageId, x0);
   Arena a = stageArena(stageId);
@@ -276,6 +299,7 @@ Image paintStage(const morvu::TileMap& map, int stageId, int x0, int width) {
   Image img(width, kMapRows * kCellSize, kClear);
   paintStageScenery(img, map, stageId, x0);
   paintStageTerrain(img, map, stageId, x0);
+  paintWaterLine(img, map, stageId, x0);
   return img;
 }
 

@@ -172,7 +172,15 @@ bool pebble(const StagePalette& p, int sx, int y, Colour& out) {
   return true;
 }
 
-void paintGround(Image& img, const GroundMask& m, const Distances& d, const StagePalette& p, const Arena& a, int x0) {
+// Thin slabs in the snow are ice: pale and clear, with glints.
+Colour iceColour(int up, int down, int sx, int y) {
+  Colour c = mix(rgb(200, 236, 252), rgb(110, 170, 220), float(up) / float(up + down));
+  if ((sx + y * 2) % 23 == 0 || (sx - y * 3) % 37 == 0) c = mix(c, rgb(255, 255, 255), 0.6f);
+  return c;
+}
+
+void paintGround(Image& img, const GroundMask& m, const Distances& d, const StagePalette& p, const Arena& a, int x0,
+                 StageTheme theme) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < img.w; ++x) {
       int mx = x + kMargin;
@@ -183,6 +191,13 @@ void paintGround(Image& img, const GroundMask& m, const Distances& d, const Stag
       const bool arena = sx >= a.firstColumn * kCellSize && sx < (a.lastColumn + 1) * kCellSize;
       if (up == 1 || down == 1 || left == 1 || right == 1) {
         img.set(x, y, p.outline);
+        continue;
+      }
+      if (theme == StageTheme::Snow && up + down <= kCellSize + 1 && up > 3) {
+        Colour c = iceColour(up, down, sx, y);
+        if (left <= 3) c = mix(c, rgb(255, 255, 255), 0.3f);
+        if (right <= 3) c = scale(c, 0.85f);
+        img.set(x, y, c);
         continue;
       }
       int band = p.topDepth + int(stageHash(sx / 3, 0, 5) * 3.0f);
@@ -219,15 +234,20 @@ void paintGround(Image& img, const GroundMask& m, const Distances& d, const Stag
 // open space before the ground itself.
 void paintFringes(Image& img, const GroundMask& m, const StagePalette& p, StageTheme theme, int x0) {
   static const Colour kFlowers[3] = {rgb(255, 120, 170), rgb(255, 230, 90), rgb(245, 245, 255)};
-  const bool blades = !p.paved;
+  // Bare rock below ground and deep snow grow no grass; under snowy ledges
+  // icicles hang where roots would.
+  const bool snow = theme == StageTheme::Snow;
+  const bool blades = !p.paved && theme != StageTheme::Underground && !snow;
+  const bool flowerless = theme == StageTheme::Highland || theme == StageTheme::Coast;
   for (int x = 0; x < img.w; ++x) {
     const int mx = x + kMargin, sx = x0 + x;
     int bladeHeight = blades ? int(stageHash(sx, 1, 21) * 4.0f) : 0;
     if (theme == StageTheme::Highland) bladeHeight /= 2;
-    const bool flower = blades && theme != StageTheme::Highland && stageHash(sx / 2, 4, 24) < 0.06f;
+    const bool flower = blades && !flowerless && stageHash(sx / 2, 4, 24) < 0.06f;
     if (flower) bladeHeight = 5;
-    const bool root = !p.paved && stageHash(sx / 2, 2, 22) < 0.12f;
-    const int rootLength = 2 + int(stageHash(sx / 2, 3, 23) * 6.0f);
+    const bool root = !p.paved && stageHash(sx / 2, 2, 22) < (snow ? 0.3f : 0.12f);
+    const int rootLength = snow ? 2 + int(stageHash(sx / 3, 3, 23) * 14.0f) - (sx % 3 == 1 ? 0 : 3)
+                                : 2 + int(stageHash(sx / 2, 3, 23) * 6.0f);
     for (int y = 0; y < kHeight; ++y) {
       if (m.at(mx, y)) continue;
       for (int k = 1; k <= bladeHeight && y + k < kHeight; ++k)
@@ -240,7 +260,8 @@ void paintFringes(Image& img, const GroundMask& m, const StagePalette& p, StageT
       if (!root) continue;
       for (int k = 1; k <= rootLength && y - k >= 0; ++k)
         if (m.at(mx, y - k)) {
-          img.set(x, y, k == rootLength ? p.outline : mix(p.body[2], p.outline, 0.4f));
+          if (snow) img.set(x, y, k == rootLength ? rgb(150, 200, 230) : (sx % 3 == 1 ? rgb(236, 248, 255) : rgb(190, 226, 246)));
+          else img.set(x, y, k == rootLength ? p.outline : mix(p.body[2], p.outline, 0.4f));
           break;
         }
     }
@@ -270,7 +291,8 @@ void paintLadderCell(Image& img, const morvu::TileMap& map, const StagePalette& 
       }
   }
   // Ladders up into the open sky grow as vines; the others are built.
-  const bool toSky = gridCell(map, column, 0) == CellLadder && theme != StageTheme::Crypt;
+  const bool farRegion = theme == StageTheme::Underground || theme == StageTheme::Coast || theme == StageTheme::Snow;
+  const bool toSky = gridCell(map, column, 0) == CellLadder && theme != StageTheme::Crypt && !farRegion;
   const bool vine = theme == StageTheme::Forest || toSky;
   const StagePalette vinePalette = {{}, {}, 0, 0, {rgb(152, 204, 92), rgb(92, 152, 62), rgb(30, 60, 38)}, 0, false, false};
   const StagePalette& rails = vine ? vinePalette : p;
@@ -325,7 +347,7 @@ void paintStageTerrain(Image& img, const morvu::TileMap& map, int stageId, int x
   GroundMask mask = buildMask(map, x0 - kMargin, img.w + 2 * kMargin);
   Distances dist = scan(mask);
   paintFringes(img, mask, p, theme, x0);
-  paintGround(img, mask, dist, p, stageArena(stageId), x0);
+  paintGround(img, mask, dist, p, stageArena(stageId), x0, theme);
   const int c0 = floorDiv(x0, kCellSize), c1 = floorDiv(x0 + img.w - 1, kCellSize);
   for (int c = c0; c <= c1; ++c)
     for (int r = 0; r < kMapRows; ++r) {

@@ -66,6 +66,37 @@ Image contactSheet(const Image& stage, const morvu::TileMap& map, int x0) {
   return sheet;
 }
 
+// The far regions' looks tried on grids at hand: rows of two strips each, at
+// half size over a sky blue, labelled with the theme and the grid's stage.
+bool writeRegionPreview(Context& ctx) {
+  struct Trial {
+    int gridStage, asStage, x0;
+    const char* label;
+  };
+  const Trial trials[] = {{22, 30, 640, "CAVES ON STAGE 22"},  {3, 30, 1280, "CAVES ON STAGE 3"},
+                          {3, 38, 1280, "COAST ON STAGE 3"},   {3, 43, 1280, "COAST WATER ON STAGE 3"},
+                          {10, 43, 2560, "COAST WATER ON STAGE 10"}, {10, 57, 2560, "SNOW ON STAGE 10"},
+                          {4, 60, 3200, "SNOW ON STAGE 4"}};
+  const int w = 2 * kStripWidth / kReviewShrink, h = morvu::kMapRows * morvu::kCellSize / kReviewShrink;
+  const int n = int(sizeof trials / sizeof trials[0]);
+  Image sheet(w, n * (h + 12), rgb(60, 60, 64));
+  for (int i = 0; i < n; ++i) {
+    const morvu::StageInfo* s = morvu::stageInfo(trials[i].gridStage);
+    morvu::TileMap map;
+    if (!s || !readGrid(ctx, *s, map)) return false;
+    Image stage = paintStage(map, trials[i].asStage, trials[i].x0, 2 * kStripWidth);
+    limitTo256Colours(stage);
+    const int top = i * (h + 12) + 10;
+    drawLabel(sheet, 2, top - 8, trials[i].label, rgb(255, 255, 255));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Colour c = stage.get(x * kReviewShrink, y * kReviewShrink);
+        sheet.set(x, top + y, c ? c : mix(rgb(120, 170, 230), rgb(200, 225, 245), float(y) / float(h)));
+      }
+  }
+  return ctx.writeReview("region_themes.png", sheet);
+}
+
 }  // namespace
 
 bool generateStages(Context& ctx) {
@@ -92,7 +123,7 @@ bool generateStages(Context& ctx) {
     std::snprintf(name, sizeof name, "stage_%02d.png", s.id);
     if (!ctx.writeReview(name, contactSheet(stage, map, x0))) return false;
   }
-  return true;
+  return writeRegionPreview(ctx);
 }
 
 }  // namespace gen
