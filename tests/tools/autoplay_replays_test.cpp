@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> replays() {
   std::vector<std::string> names;
   fs::path dir = fs::path(MORVU_SOURCE_DIR) / "tests/scripts/replays";
+  if (!fs::is_directory(dir)) return names;
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".txt") names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
@@ -36,6 +37,7 @@ std::vector<std::string> replays() {
 }
 
 class Replay : public ::testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Replay);
 
 TEST_P(Replay, ReachesWhatItsCheckpointsRecord) {
   if (!kPlayReplays) GTEST_SKIP() << "whole-game replays run in the plain build";

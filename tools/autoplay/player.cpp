@@ -1,5 +1,7 @@
 #include "player.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,8 @@
 
 #include "enemies/enemy_groups.h"
 #include "play/heroine_attack.h"
+#include "play/items.h"
+#include "play/shop.h"
 #include "play/stats.h"
 #include "session.h"
 #include "shell/game.h"
@@ -26,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kStatusExitRow = 6;
 constexpr int kStyles = 3;
 constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints inside a stage
-constexpr long kStuckFrames = 6000;      // play frames without progress that fail a stretch
+constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again
 
 // Exit codes of a stretch's process.
 constexpr int kExitDone = 0, kExitFailed = 1;
@@ -67,7 +71,13 @@ class Player {
   float herX(const Game& g) const;
   bool solidAt(const Game& g, float x, float y) const;
   bool pitAhead(const Game& g, float x) const;
-  bool galleryTarget(const Game& g, float& x) const;
+  bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
+  struct Purchase { int spot = -1, category = 0, row = 0; };
+  Purchase bestPurchase(const Game& g, int onlySpot) const;
+  uint32_t shop(Game& g);
+  int levelWanted(size_t index) const {
+    return index < opt_.grindLevel.size() ? opt_.grindLevel[index] : 0;
+  }
 
   // Alternates a button with a released frame so that every press is a new one.
   uint32_t tap(uint32_t bits) {
@@ -106,6 +116,12 @@ class Player {
   int lastHp_ = 0;
   Screen lastScreen_ = Screen::Loading;
   int reachBonus_ = 0;
+  std::array<uint8_t, kKindCount> skippedKind_{};
+  long meetingFrames_ = 0;
+  int busyFrames_ = 0, ignoreFights_ = 0, backOff_ = 0, stuckTimes_ = 0;
+  // Grinding: sweeping the stage to its far end first, or heading back into the grinding stage.
+  bool sweeping_ = false, returning_ = false;
+  float sweepX_ = 0;
 };
 
 float Player::herX(const Game& g) const { return g.world.cameraX + g.heroine.x; }
@@ -129,18 +145,69 @@ bool Player::pitAhead(const Game& g, float x) const {
 }
 
 // In a gallery run: the nearest enemy in the stage of a kind the gallery lacks.
-bool Player::galleryTarget(const Game& g, float& x) const {
+bool Player::galleryTarget(const Game& g, float& x, int* kindOut) const {
   if (!opt_.gallery) return false;
   float best = 1e9f;
   for (int k = 0; k < kKindCount; ++k) {
-    if (g.galleryFlags[size_t(k)]) continue;
+    if (g.galleryFlags[size_t(k)] || skippedKind_[size_t(k)]) continue;
     for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
       if (e.state != SlotActive && e.state != SlotPlaced) continue;
+      if (e.y > 480 || e.y < -200) continue;  // fell out of the stage
       float d = std::fabs(e.x - herX(g));
-      if (d < best) best = d, x = e.x;
+      if (d < best) {
+        best = d, x = e.x;
+        if (kindOut) *kindOut = k;
+      }
     }
   }
   return best < 1e9f;
+}
+
+// The best upgrade she can afford at the town's counters: armour and shield
+// first (what she lacks most is staying power), then her weapon, then an
+// accessory; within a category the strongest item.
+Player::Purchase Player::bestPurchase(const Game& g, int onlySpot) const {
+  const HeroineStats& s = g.heroine.stats;
+  const int weaponCategory = opt_.style == 1 ? 4 : opt_.style == 2 ? 5 : 0;
+  const int order[] = {1, 2, weaponCategory, 3};
+  for (int category : order) {
+    Purchase best;
+    int bestValue = 0;
+    for (int spot = 0; spot < kServiceSpots; ++spot) {
+      if (!g.world.spots[size_t(spot)].active || (onlySpot >= 0 && spot != onlySpot)) continue;
+      ShopList list = shopList(category, spot);
+      int worn = wornRow(s, list.table);
+      const ItemRecord& now = itemRecord(list.table, worn);
+      int nowValue = now.defence + now.power + now.mhp / 4 + 2 * (now.str + now.dex + now.agi);
+      for (int row = 0; row < list.count; ++row) {
+        const ItemRecord& it = itemRecord(list.table, list.first + row);
+        int value = it.defence + it.power + it.mhp / 4 + 2 * (it.str + it.dex + it.agi);
+        if (list.first + row == worn || value <= nowValue || value <= bestValue) continue;
+        if (shopCost(s, list.table, list.first + row) > s.money) continue;
+        bestValue = value;
+        best = {spot, category, row};
+      }
+    }
+    if (best.spot >= 0) return best;
+  }
+  return {};
+}
+
+uint32_t Player::shop(Game& g) {
+  const PlayState& p = g.play;
+  if (p.shopDialog != 0) {
+    // The confirm dialog starts on YES; a too-poor notice is closed the same way.
+    return tap(g.buttons.confirm());
+  }
+  Purchase want = bestPurchase(g, p.shopStock);
+  if (want.spot < 0) {
+    if (p.shopRow != kShopExitRow) return tap(g.buttons.cancel());
+    return tap(g.buttons.confirm());
+  }
+  if (p.shopCategory != want.category) return tap(pad::kRight);
+  if (p.shopRow < want.row) return tap(pad::kDown);
+  if (p.shopRow > want.row) return tap(pad::kUp);
+  return tap(g.buttons.confirm());
 }
 
 Goal Player::goalOf(const Game& g, int next) const {
@@ -178,8 +245,15 @@ void Player::enterStage(Game& g) {
   if (stage_ == 0) {
     if (opt_.route.empty() || opt_.route[0] != now) failStretch();
     routeIndex_ = 0;
+  } else if (returning_ && opt_.route[routeIndex_ - 1] == now) {
+    --routeIndex_;  // back into the stage she grinds in
+    returning_ = false;
   } else if (routeIndex_ + 1 < opt_.route.size() && opt_.route[routeIndex_ + 1] == now) {
     ++routeIndex_;
+    returning_ = levelWanted(routeIndex_ - 1) > g.heroine.stats.level;
+  } else if (routeIndex_ > 0 && opt_.route[routeIndex_ - 1] == now) {
+    --routeIndex_;  // pushed back over the edge she came in by: on from there
+    returning_ = false;
   } else {
     std::fprintf(stderr, "autoplay: left the route into stage %d\n", now);
     failStretch();
@@ -195,7 +269,15 @@ void Player::enterStage(Game& g) {
   v.weapon = s.weapon, v.armour = s.armour, v.shield = s.shield, v.accessory = s.accessory;
   out_.visits.push_back(v);
   int next = routeIndex_ + 1 < opt_.route.size() ? opt_.route[routeIndex_ + 1] : 0;
+  if (returning_) next = opt_.route[routeIndex_ - 1];
   goal_ = routeGoal_ = goalOf(g, next);
+  // A stage to grind in: first to the end away from the way on.
+  sweeping_ = !returning_ && levelWanted(routeIndex_) > g.heroine.stats.level;
+  if (sweeping_) {
+    float lo = float(g.world.cameraMinX) + 200, hi = float(g.world.cameraMaxX) + 640 - 200;
+    float wayOn = goal_.kind == Goal::Left ? lo : goal_.kind == Goal::Right ? hi : goal_.x;
+    sweepX_ = std::fabs(wayOn - lo) > std::fabs(wayOn - hi) ? lo : hi;
+  }
   if (goal_.kind == Goal::None && !opt_.gallery) {
     std::fprintf(stderr, "autoplay: stage %d has no way to %d\n", now, next);
     finish();
@@ -203,7 +285,10 @@ void Player::enterStage(Game& g) {
   bestDistance_ = 1e9f;
   lastProgressFrame_ = g.play.frameCounter;
   climbing_ = false;
-  std::fprintf(stderr, "autoplay: stage %d at sample %zu, level %d\n", now, out_.pads.size(), s.level);
+  skippedKind_.fill(0);
+  meetingFrames_ = 0;
+  std::fprintf(stderr, "autoplay: stage %d at sample %zu, level %d, HP %d/%d, money %d, worn %d/%d/%d/%d\n", now,
+               out_.pads.size(), s.level, s.HP, s.MHP, s.money, s.weapon, s.armour, s.shield, s.accessory);
   checkpoint(g);
 }
 
@@ -218,6 +303,7 @@ void Player::checkpoint(Game& g) {
     pid_t pid = fork();
     if (pid < 0) return;  // no search possible: play on as it comes
     if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // the search ends with the process that started it
       attempt_ = a;
       random_ = random_ * 7919u + unsigned(a) * 104729u + 1u;
       // A short, different pause shifts every enemy's timing against hers.
@@ -279,13 +365,15 @@ uint32_t Player::title(Game& g) {
   }
 }
 
-// Level-up points: STR first, with VIT and DEX kept at a share of it.
+// Level-up points: DEX first, as the quicker enemies dodge most swings of a
+// clumsy hand; then STR, with VIT and DEX kept at a share of it.
 uint32_t Player::statusScreen(Game& g) {
   const HeroineStats& s = g.heroine.stats;
   int target = kStatusExitRow;
   struct Choice { int row; int32_t base; int weight; };
-  const Choice choices[] = {{0, s.baseSTR, 4}, {2, s.baseVIT, 3}, {4, s.baseDEX, 2}, {1, s.baseAGI, 1}};
+  const Choice choices[] = {{0, s.baseSTR, 3}, {2, s.baseVIT, 2}, {4, s.baseDEX, 3}, {1, s.baseAGI, 1}};
   double best = 1e9;
+  if (s.baseDEX < 30 && statCost(s.baseDEX) <= s.statPoints) best = -1, target = 4;
   for (const Choice& c : choices) {
     if (statCost(c.base) > s.statPoints) continue;
     double need = double(c.base) / c.weight;
@@ -310,8 +398,8 @@ uint32_t Player::fight(Game& g, bool& busy) {
     if (opt_.gallery && !g.galleryFlags[size_t(k)]) continue;  // let it win
     for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
       if (e.state != SlotActive) continue;
-      float dy = std::fabs(e.y - h.y);
-      if (dy > (kind.movement == Movement::Flier ? 140 : 110)) continue;
+      // Where her swing reaches: from above her head to below her feet.
+      if (e.y < h.y - 64 || e.y > h.y + 90) continue;
       float dx = e.x - x;
       if (std::fabs(dx) < std::fabs(bestDx)) bestDx = dx, bestWidth = kind.boxWidth;
     }
@@ -352,7 +440,13 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   uint32_t dirBit = 0;
   float dist = 0;
   float wanted = 0;
-  bool meeting = galleryTarget(g, wanted);
+  int wantedKind = -1;
+  bool meeting = galleryTarget(g, wanted, &wantedKind);
+  if (meeting && ++meetingFrames_ > 4000) {
+    // It does not come and cannot be reached: not in this visit.
+    skippedKind_[size_t(wantedKind)] = 1;
+    meetingFrames_ = 0;
+  }
   if (meeting) {
     // Meet it and wait for it.
     lastProgressFrame_ = g.play.frameCounter;
@@ -362,6 +456,21 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
     finish();
   } else {
     goal_ = routeGoal_;
+  }
+  Purchase buy = opt_.gallery ? Purchase{} : bestPurchase(g, -1);
+  if (buy.spot >= 0) {
+    float spotX = float(g.world.spots[size_t(buy.spot)].x);
+    lastProgressFrame_ = g.play.frameCounter;
+    if (std::fabs(spotX - x) < 24 && h.airState == 0) return padOut = tap(pad::kUp);
+    meeting = true;
+    goal_.x = spotX;
+  } else if (sweeping_) {
+    if (std::fabs(sweepX_ - x) < 60) {
+      sweeping_ = false;
+    } else {
+      meeting = true;
+      goal_.x = sweepX_;
+    }
   }
   Goal::Kind kind = goal_.kind;
   if (meeting) kind = Goal::None;
@@ -392,8 +501,12 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   if (dist + 200 < bestDistance_) {
     bestDistance_ = dist;
     lastProgressFrame_ = g.play.frameCounter;
+    stuckTimes_ = 0;
   }
   float dir = dirBit == pad::kLeft ? -1 : 1;
+  // On a ladder that is not the way on: let go.
+  if (h.airState == 2 && (meeting || (goal_.kind != Goal::LadderUp && goal_.kind != Goal::LadderDown)))
+    return padOut = tap(jump);
   if (h.airState == 1) {
     if (jumpHeld_ > 0 && jumpHeld_ < jumpHold_) {
       ++jumpHeld_;
@@ -434,24 +547,43 @@ uint32_t Player::play(Game& g) {
 
   switch (g.play.menuState) {
     case MenuState::Status: return statusScreen(g);
-    case MenuState::Pause:
-    case MenuState::Shop: return tap(g.buttons.cancel());
+    case MenuState::Shop: return shop(g);
+    case MenuState::Pause: return tap(g.buttons.cancel());
     case MenuState::None: break;
   }
   if (waitFrames_ > 0) {
     --waitFrames_;
     return 0;
   }
+  if (backOff_ > 0) {
+    --backOff_;
+    jumpHeld_ = 0;
+    return routeGoal_.kind == Goal::Left || goal_.x < herX(g) ? pad::kRight : pad::kLeft;
+  }
   if (g.play.frameCounter - lastProgressFrame_ > kStuckFrames) {
-    std::fprintf(stderr, "autoplay: stuck in stage %d at x %.0f\n", stage_, herX(g));
-    if (searching()) failStretch();
     lastProgressFrame_ = g.play.frameCounter;
+    if (++stuckTimes_ < 3) {
+      backOff_ = 40 + int(roll(60));
+      ignoreFights_ = 200;
+      return 0;
+    }
+    std::fprintf(stderr, "autoplay: stuck in stage %d at x %.0f y %.0f air %d goal %.0f busy %d\n", stage_, herX(g),
+                 h.y, h.airState, goal_.x, busyFrames_);
+    if (searching()) failStretch();
+    stuckTimes_ = 0;
   }
   if (g.play.frameCounter - lastCheckpointFrame_ > kCheckpointEvery) checkpoint(g);
 
   bool busy = false;
   uint32_t action = 0;
-  if (h.airState != 2) action = fight(g, busy);
+  if (h.airState != 2 && ignoreFights_ == 0) action = fight(g, busy);
+  if (ignoreFights_ > 0) --ignoreFights_;
+  busyFrames_ = busy ? busyFrames_ + 1 : 0;
+  // A fight that goes nowhere (out of reach, or it keeps backing off): walk on for a while.
+  if (busyFrames_ > 600) {
+    busyFrames_ = 0;
+    ignoreFights_ = 90;
+  }
   if (busy) {
     jumpHeld_ = 0;
     return action;
@@ -469,9 +601,11 @@ ScriptInput Player::decide(Game& g, long sample) {
     out_.defeats += 1;
     if (!out_.visits.empty()) out_.visits.back().defeats += 1;
     stretchDefeats_ += 1;
+    meetingFrames_ = 0;
     bestDistance_ = 1e9f;
     lastProgressFrame_ = g.play.frameCounter;
-    std::fprintf(stderr, "autoplay: beaten in stage %d (%d so far)\n", stage_, out_.defeats);
+    std::fprintf(stderr, "autoplay: beaten in stage %d by %s at level %d (%d so far)\n", stage_,
+                 enemyKind(g.play.defeatedBy).name, g.heroine.stats.level, out_.defeats);
     if (!opt_.gallery && searching() && stretchDefeats_ > attempt_ - 1 && attempt_ + 1 < opt_.attempts) failStretch();
   }
   uint32_t pad = 0;
@@ -541,18 +675,22 @@ bool autoplay(const PlayerOptions& options, const std::string& root, PlayerOutco
   pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     Player player(options, outcomeFile);
     SessionOptions so;
     so.root = root;
     so.drawingOff = true;
     so.inputSource = [&](Game& g, long sample) { return player.decide(g, sample); };
-    runSession(so);
+    SessionResult r = runSession(so);
+    std::fprintf(stderr, "autoplay: the game ended (code %d) after %ld samples before the route did\n",
+                 r.exitCode, r.samples);
     std::fflush(nullptr);
     _exit(kExitFailed);  // the game ended before the player was done
   }
   int status = 0;
   waitpid(pid, &status, 0);
   bool ok = WIFEXITED(status) && WEXITSTATUS(status) == kExitDone;
+  if (WIFSIGNALED(status)) std::fprintf(stderr, "autoplay: the game stopped on signal %d\n", WTERMSIG(status));
   readOutcome(outcomeFile, outcome);
   return ok && outcome.finished;
 }

@@ -19,6 +19,10 @@ constexpr int kEndingTarget = 100;  // the route's last entry: the ending door
 
 struct PlayerOptions {
   std::vector<int> route;   // stages in order, the first the town; kEndingTarget for the ending door
+  // Per route entry: a level to reach there ("18@8"): she sweeps the stage to
+  // its far end, and while below that level goes on to the next stage and
+  // straight back, so that the stage is entered again with its enemies back.
+  std::vector<int> grindLevel;
   int style = 0;            // fighting style chosen on the title
   int slot = 0;             // save slot chosen on the title
   int difficulty = 2;       // NORMAL
@@ -27,7 +31,7 @@ struct PlayerOptions {
   bool gallery = false;
   unsigned seed = 1;
   int attempts = 4;         // tries of a stretch before giving up on the checkpoint before it
-  double searchMinutes = 20;  // past this, every stretch is kept as it comes
+  double searchMinutes = 8;  // past this, every stretch is kept as it comes
   long maxSamples = 400000;   // a run that is not over by then has failed
 };
 

@@ -11,6 +11,7 @@ build=${BUILD:-build}
 nice cmake --build "$build" -j2 --target morvu morvu_autoplay content >/dev/null
 runs=${*:-mace gallery}
 out=tests/scripts/replays
+failed=
 mkdir -p "$out"
 for run in $runs; do
   case $run in
@@ -26,7 +27,11 @@ for run in $runs; do
     route=tools/autoplay/routes/finish.txt
   fi
   # shellcheck disable=SC2086
-  "./$build/tools/autoplay/morvu_autoplay" --route-file "$route" $args --out "$replay" --report "$build/review"
+  if ! "./$build/tools/autoplay/morvu_autoplay" --route-file "$route" $args --out "$replay" --report "$build/review"; then
+    echo "regenerate: $run did not reach the end of its route; $replay is left as it was" >&2
+    failed="$failed $run"
+    continue
+  fi
   # The game program replays it from a fresh savedata, drawing as usual; its
   # state log must agree with the checkpoints written beside the replay.
   root=$(mktemp -d)
@@ -34,6 +39,12 @@ for run in $runs; do
   for folder in bmp acobmp se data; do ln -s "$(pwd)/$build/game/$folder" "$root/$folder"; done
   frames=$(awk '!/^[ \t]*(#|$)/ { n += $1 } END { print n }' "$replay")
   "./$build/morvu" --headless --root "$root" --input "$replay" --frames "$frames" --state-log "$root/state.tsv"
-  "./$build/tools/autoplay/morvu_autoplay" --check "$replay" --state-log "$root/state.tsv" --root "$root"
+  if ! "./$build/tools/autoplay/morvu_autoplay" --check "$replay" --state-log "$root/state.tsv" --root "$root"; then
+    failed="$failed $run(replay)"
+  fi
   rm -rf "$root"
 done
+if [ -n "$failed" ]; then
+  echo "regenerate: failed:$failed" >&2
+  exit 1
+fi
