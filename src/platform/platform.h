@@ -8,11 +8,13 @@
 // lasts exactly 5 ms, so they are as fast as the CPU allows and repeat bit for bit.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/input_script.h"
 
 namespace morvu {
 
@@ -31,6 +33,9 @@ struct PlatformOptions {
   bool fullscreen = false;
   bool fullscreenGiven = false;  // --fullscreen or --windowed: overrides the options file
   std::string inputScript;       // replayed instead of the keyboard and pad
+  // Asked for each pad sample (by its number) instead of the devices or a
+  // script: a program that plays the game itself (the autoplayer).
+  std::function<ScriptInput(long sample)> inputSource;
   std::string recordFile;        // what the player did, in the input-script format
   long maxSamples = -1;          // end the run after this many pad samples (-1: no limit)
   struct Shot { long sample; std::string file; };

@@ -48,7 +48,9 @@ uint32_t Platform::Impl::readDevices() {
 uint32_t Platform::GetJoypadInputState(int) {
   Impl& m = *impl_;
   ScriptInput in;
-  if (m.haveScript) {
+  if (opt_.inputSource) {
+    in = opt_.inputSource(samples_);
+  } else if (m.haveScript) {
     in = m.script.at(samples_);
   } else {
     in.pad = m.readDevices();
@@ -69,7 +71,7 @@ int Platform::CheckHitKey(int key) {
   if (key != 1) return 0;
   Impl& m = *impl_;
   if (m.haveScript) return m.script.at(samples_).escKey ? 1 : 0;
-  if (!m.sdlVideo) return 0;
+  if (opt_.inputSource || !m.sdlVideo) return 0;
   return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
 }
 

@@ -1,0 +1,713 @@
+#include "player.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "enemies/enemy_groups.h"
+#include "play/heroine_attack.h"
+#include "play/items.h"
+#include "play/shop.h"
+#include "play/stats.h"
+#include "session.h"
+#include "shell/game.h"
+#include "shell/pad.h"
+#include "world/tile_map.h"
+
+namespace morvu {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStatusExitRow = 6;
+constexpr int kStyles = 3;
+constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints inside a stage
+constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again
+
+// Exit codes of a stretch's process.
+constexpr int kExitDone = 0, kExitFailed = 1;
+
+struct Goal {
+  enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
+  float x = 0;
+};
+
+class Player {
+ public:
+  Player(const PlayerOptions& o, std::string outcomeFile)
+      : opt_(o), outcomeFile_(std::move(outcomeFile)), started_(Clock::now()), random_(o.seed) {}
+
+  ScriptInput decide(Game& g, long sample);
+
+ private:
+  // ---- the search ----
+  void checkpoint(Game& g);
+  [[noreturn]] void failStretch();
+  [[noreturn]] void finish();
+  bool searching() const {
+    return std::chrono::duration<double>(Clock::now() - started_).count() < opt_.searchMinutes * 60;
+  }
+  unsigned roll(unsigned n) {
+    random_ = random_ * 1103515245u + 12345u;
+    return (random_ >> 16) % n;
+  }
+
+  // ---- the screens ----
+  uint32_t title(Game& g);
+  uint32_t play(Game& g);
+  uint32_t statusScreen(Game& g);
+  uint32_t walk(Game& g, uint32_t& pad);
+  uint32_t fight(Game& g, bool& busy);
+  void enterStage(Game& g);
+  Goal goalOf(const Game& g, int next) const;
+  float herX(const Game& g) const;
+  bool solidAt(const Game& g, float x, float y) const;
+  bool pitAhead(const Game& g, float x) const;
+  bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
+  struct Purchase { int spot = -1, category = 0, row = 0; };
+  Purchase bestPurchase(const Game& g, int onlySpot) const;
+  uint32_t shop(Game& g);
+  int levelWanted(size_t index) const {
+    return index < opt_.grindLevel.size() ? opt_.grindLevel[index] : 0;
+  }
+
+  // Alternates a button with a released frame so that every press is a new one.
+  uint32_t tap(uint32_t bits) {
+    if (lastPad_ != 0) return 0;
+    return bits;
+  }
+
+  PlayerOptions opt_;
+  std::string outcomeFile_;
+  Clock::time_point started_;
+  unsigned random_;
+  PlayerOutcome out_;
+  uint32_t lastPad_ = 0;
+
+  // Route progress.
+  size_t routeIndex_ = 0;  // index of the stage she is in
+  int stage_ = 0;
+  Goal goal_, routeGoal_;
+  bool playSeen_ = false, endingSeen_ = false;
+  long afterEnding_ = 0;
+
+  // Stretch bookkeeping.
+  int attempt_ = 0;
+  int stretchDefeats_ = 0;
+  long lastCheckpointFrame_ = 0;
+  float bestDistance_ = 1e9f;
+  long lastProgressFrame_ = 0;
+  long waitFrames_ = 0;
+
+  // Movement.
+  int jumpHeld_ = 0;
+  int jumpHold_ = 90;
+  bool climbing_ = false;
+  int holdSkill_ = 0;
+  float lastY_ = 0;
+  int lastHp_ = 0;
+  Screen lastScreen_ = Screen::Loading;
+  int reachBonus_ = 0;
+  std::array<uint8_t, kKindCount> skippedKind_{};
+  long meetingFrames_ = 0;
+  int busyFrames_ = 0, ignoreFights_ = 0, backOff_ = 0, stuckTimes_ = 0;
+  // Grinding: sweeping the stage to its far end first, or heading back into the grinding stage.
+  bool sweeping_ = false, returning_ = false;
+  float sweepX_ = 0;
+};
+
+float Player::herX(const Game& g) const { return g.world.cameraX + g.heroine.x; }
+
+bool Player::solidAt(const Game& g, float x, float y) const {
+  int c = int(std::floor(x / kCellSize)), r = int(std::floor(y / kCellSize));
+  if (c < 0 || c >= kMapColumns || r < 0 || r >= kMapRows) return false;
+  return g.world.map.at(c, r) == CellSolid;
+}
+
+// No floor anywhere below her feet in the column at stage x.
+bool Player::pitAhead(const Game& g, float x) const {
+  int c = int(std::floor(x / kCellSize));
+  if (c < 0 || c >= kMapColumns) return false;
+  int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  for (int r = std::max(0, feetRow); r < kMapRows; ++r) {
+    int8_t cell = g.world.map.at(c, r);
+    if (cell == CellSolid || cell == CellLadderTop) return false;
+  }
+  return true;
+}
+
+// In a gallery run: the nearest enemy in the stage of a kind the gallery lacks.
+bool Player::galleryTarget(const Game& g, float& x, int* kindOut) const {
+  if (!opt_.gallery) return false;
+  float best = 1e9f;
+  for (int k = 0; k < kKindCount; ++k) {
+    if (g.galleryFlags[size_t(k)] || skippedKind_[size_t(k)]) continue;
+    for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
+      if (e.state != SlotActive && e.state != SlotPlaced) continue;
+      if (e.y > 480 || e.y < -200) continue;  // fell out of the stage
+      float d = std::fabs(e.x - herX(g));
+      if (d < best) {
+        best = d, x = e.x;
+        if (kindOut) *kindOut = k;
+      }
+    }
+  }
+  return best < 1e9f;
+}
+
+// The best upgrade she can afford at the town's counters: armour and shield
+// first (what she lacks most is staying power), then her weapon, then an
+// accessory; within a category the strongest item.
+Player::Purchase Player::bestPurchase(const Game& g, int onlySpot) const {
+  const HeroineStats& s = g.heroine.stats;
+  const int weaponCategory = opt_.style == 1 ? 4 : opt_.style == 2 ? 5 : 0;
+  const int order[] = {1, 2, weaponCategory, 3};
+  for (int category : order) {
+    Purchase best;
+    int bestValue = 0;
+    for (int spot = 0; spot < kServiceSpots; ++spot) {
+      if (!g.world.spots[size_t(spot)].active || (onlySpot >= 0 && spot != onlySpot)) continue;
+      ShopList list = shopList(category, spot);
+      int worn = wornRow(s, list.table);
+      const ItemRecord& now = itemRecord(list.table, worn);
+      int nowValue = now.defence + now.power + now.mhp / 4 + 2 * (now.str + now.dex + now.agi);
+      for (int row = 0; row < list.count; ++row) {
+        const ItemRecord& it = itemRecord(list.table, list.first + row);
+        int value = it.defence + it.power + it.mhp / 4 + 2 * (it.str + it.dex + it.agi);
+        if (list.first + row == worn || value <= nowValue || value <= bestValue) continue;
+        if (shopCost(s, list.table, list.first + row) > s.money) continue;
+        bestValue = value;
+        best = {spot, category, row};
+      }
+    }
+    if (best.spot >= 0) return best;
+  }
+  return {};
+}
+
+uint32_t Player::shop(Game& g) {
+  const PlayState& p = g.play;
+  if (p.shopDialog != 0) {
+    // The confirm dialog starts on YES; a too-poor notice is closed the same way.
+    return tap(g.buttons.confirm());
+  }
+  Purchase want = bestPurchase(g, p.shopStock);
+  if (want.spot < 0) {
+    if (p.shopRow != kShopExitRow) return tap(g.buttons.cancel());
+    return tap(g.buttons.confirm());
+  }
+  if (p.shopCategory != want.category) return tap(pad::kRight);
+  if (p.shopRow < want.row) return tap(pad::kDown);
+  if (p.shopRow > want.row) return tap(pad::kUp);
+  return tap(g.buttons.confirm());
+}
+
+Goal Player::goalOf(const Game& g, int next) const {
+  Goal goal;
+  const WorldState& w = g.world;
+  if (next == kEndingTarget) {
+    for (const DoorSlot& d : w.doors)
+      if (d.active && d.targetStage == kEndingStage) return {Goal::Door, d.x};
+  }
+  for (int side : {ExitLeft, ExitRight, ExitTop, ExitBottom}) {
+    const EdgeExit& e = w.exits[size_t(side)];
+    if (!e.enabled || e.targetStage != next) continue;
+    if (side == ExitLeft) return {Goal::Left, 0};
+    if (side == ExitRight) return {Goal::Right, float(kMapColumns * kCellSize)};
+    // A ladder that reaches the top or the bottom row; the nearest one.
+    int row = side == ExitTop ? 0 : kMapRows - 1;
+    float best = 1e9f, bestX = 0;
+    for (int c = 0; c < kMapColumns; ++c) {
+      int8_t cell = w.map.at(c, row);
+      if (cell != CellLadder && cell != CellLadderTop) continue;
+      float x = c * kCellSize + kCellSize / 2.0f;
+      if (std::fabs(x - herX(g)) < best) best = std::fabs(x - herX(g)), bestX = x;
+    }
+    if (best < 1e9f) return {side == ExitTop ? Goal::LadderUp : Goal::LadderDown, bestX};
+  }
+  for (const DoorSlot& d : w.doors)
+    if (d.active && d.targetStage == next) return {Goal::Door, d.x};
+  return goal;
+}
+
+void Player::enterStage(Game& g) {
+  int now = g.world.stageId;
+  if (now == stage_) return;
+  // A stage on the route: the next one, or (on a new game) the first.
+  if (stage_ == 0) {
+    if (opt_.route.empty() || opt_.route[0] != now) failStretch();
+    routeIndex_ = 0;
+  } else if (returning_ && opt_.route[routeIndex_ - 1] == now) {
+    --routeIndex_;  // back into the stage she grinds in
+    returning_ = false;
+  } else if (routeIndex_ + 1 < opt_.route.size() && opt_.route[routeIndex_ + 1] == now) {
+    ++routeIndex_;
+    returning_ = levelWanted(routeIndex_ - 1) > g.heroine.stats.level;
+  } else if (routeIndex_ > 0 && opt_.route[routeIndex_ - 1] == now) {
+    --routeIndex_;  // pushed back over the edge she came in by: on from there
+    returning_ = false;
+  } else {
+    std::fprintf(stderr, "autoplay: left the route into stage %d\n", now);
+    failStretch();
+  }
+  stage_ = now;
+  if (!out_.visits.empty()) out_.visits.back().frames = g.play.frameCounter - out_.visits.back().arrivalPlayFrame;
+  StageVisit v;
+  const HeroineStats& s = g.heroine.stats;
+  v.stage = now;
+  v.arrivalSample = long(out_.pads.size());
+  v.arrivalPlayFrame = g.play.frameCounter;
+  v.level = s.level, v.hp = s.HP, v.mhp = s.MHP, v.money = s.money;
+  v.weapon = s.weapon, v.armour = s.armour, v.shield = s.shield, v.accessory = s.accessory;
+  out_.visits.push_back(v);
+  int next = routeIndex_ + 1 < opt_.route.size() ? opt_.route[routeIndex_ + 1] : 0;
+  if (returning_) next = opt_.route[routeIndex_ - 1];
+  goal_ = routeGoal_ = goalOf(g, next);
+  // A stage to grind in: first to the end away from the way on.
+  sweeping_ = !returning_ && levelWanted(routeIndex_) > g.heroine.stats.level;
+  if (sweeping_) {
+    float lo = float(g.world.cameraMinX) + 200, hi = float(g.world.cameraMaxX) + 640 - 200;
+    float wayOn = goal_.kind == Goal::Left ? lo : goal_.kind == Goal::Right ? hi : goal_.x;
+    sweepX_ = std::fabs(wayOn - lo) > std::fabs(wayOn - hi) ? lo : hi;
+  }
+  if (goal_.kind == Goal::None && !opt_.gallery) {
+    std::fprintf(stderr, "autoplay: stage %d has no way to %d\n", now, next);
+    finish();
+  }
+  bestDistance_ = 1e9f;
+  lastProgressFrame_ = g.play.frameCounter;
+  climbing_ = false;
+  skippedKind_.fill(0);
+  meetingFrames_ = 0;
+  std::fprintf(stderr, "autoplay: stage %d at sample %zu, level %d, HP %d/%d, money %d, worn %d/%d/%d/%d\n", now,
+               out_.pads.size(), s.level, s.HP, s.MHP, s.money, s.weapon, s.armour, s.shield, s.accessory);
+  checkpoint(g);
+}
+
+// Forks: the child plays on; the parent waits and tries again while the
+// child's stretch fails, and passes a finished game's success up.
+void Player::checkpoint(Game& g) {
+  lastCheckpointFrame_ = g.play.frameCounter;
+  stretchDefeats_ = 0;
+  if (!searching()) return;
+  std::fflush(nullptr);
+  for (int a = 0; a < opt_.attempts; ++a) {
+    pid_t pid = fork();
+    if (pid < 0) return;  // no search possible: play on as it comes
+    if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // the search ends with the process that started it
+      attempt_ = a;
+      random_ = random_ * 7919u + unsigned(a) * 104729u + 1u;
+      // A short, different pause shifts every enemy's timing against hers.
+      waitFrames_ = a == 0 ? 0 : roll(40) + 1;
+      reachBonus_ = int(roll(3)) * 8 - 8;
+      return;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kExitDone) _exit(kExitDone);
+    out_.retries += 1;
+  }
+  _exit(kExitFailed);
+}
+
+void Player::failStretch() {
+  std::fflush(nullptr);
+  _exit(kExitFailed);
+}
+
+void Player::finish() {
+  out_.finished = opt_.gallery ? routeIndex_ + 1 == opt_.route.size() : endingSeen_;
+  if (!out_.visits.empty() && out_.visits.back().frames == 0)
+    out_.visits.back().frames = out_.playFrames - out_.visits.back().arrivalPlayFrame;
+  std::ofstream f(outcomeFile_);
+  f << "finished " << out_.finished << " frames " << out_.playFrames << " defeats " << out_.defeats << " pits "
+    << out_.pits << " level " << out_.level << " retries " << out_.retries << "\n";
+  for (const StageVisit& v : out_.visits)
+    f << "visit " << v.stage << " " << v.arrivalSample << " " << v.arrivalPlayFrame << " " << v.level << " " << v.hp
+      << " " << v.mhp << " " << v.money << " " << v.weapon << " " << v.armour << " " << v.shield << " "
+      << v.accessory << " " << v.frames << " " << v.defeats << " " << v.pits << "\n";
+  for (const PlotPoint& p : out_.plot) f << "plot " << p.playFrame << " " << p.level << " " << p.defeats << "\n";
+  f << "pads";
+  for (uint32_t p : out_.pads) f << " " << p;
+  f << "\n";
+  f.close();
+  std::fflush(nullptr);
+  _exit(out_.finished ? kExitDone : kExitFailed);
+}
+
+uint32_t Player::title(Game& g) {
+  const FrontState& f = g.front;
+  uint32_t confirm = g.buttons.confirm();
+  auto towards = [&](int cursor, int target) -> uint32_t {
+    if (cursor < target) return tap(pad::kDown);
+    if (cursor > target) return tap(pad::kUp);
+    return tap(confirm);
+  };
+  switch (f.titleState) {
+    case TitleState::Attract: return tap(confirm);
+    case TitleState::MainMenu: return towards(f.titleMenuCursor, 0);  // GAME MODE
+    case TitleState::SlotList: return towards(f.slotCursor, opt_.slot);
+    case TitleState::Difficulty: return towards(f.difficultyCursor, opt_.difficulty);
+    case TitleState::FightingStyle:
+      if (f.styleCursor != opt_.style)
+        return tap((opt_.style - f.styleCursor + kStyles) % kStyles == 1 ? pad::kRight : pad::kLeft);
+      return tap(confirm);
+    default: return tap(g.buttons.cancel());
+  }
+}
+
+// Level-up points: DEX first, as the quicker enemies dodge most swings of a
+// clumsy hand; then STR, with VIT and DEX kept at a share of it.
+uint32_t Player::statusScreen(Game& g) {
+  const HeroineStats& s = g.heroine.stats;
+  int target = kStatusExitRow;
+  struct Choice { int row; int32_t base; int weight; };
+  const Choice choices[] = {{0, s.baseSTR, 3}, {2, s.baseVIT, 2}, {4, s.baseDEX, 3}, {1, s.baseAGI, 1}};
+  double best = 1e9;
+  if (s.baseDEX < 30 && statCost(s.baseDEX) <= s.statPoints) best = -1, target = 4;
+  for (const Choice& c : choices) {
+    if (statCost(c.base) > s.statPoints) continue;
+    double need = double(c.base) / c.weight;
+    if (need < best) best = need, target = c.row;
+  }
+  int cursor = g.play.menuCursor;
+  if (cursor < target) return tap(pad::kDown);
+  if (cursor > target) return tap(pad::kUp);
+  return tap(g.buttons.confirm());
+}
+
+uint32_t Player::fight(Game& g, bool& busy) {
+  const Heroine& h = g.heroine;
+  const HeroineStats& s = h.stats;
+  busy = false;
+  float x = herX(g);
+  // The nearest awake enemy at her height.
+  float bestDx = 1e9f;
+  int bestWidth = 0;
+  for (int k = 0; k < kKindCount; ++k) {
+    const EnemyKind& kind = enemyKind(k);
+    if (opt_.gallery && !g.galleryFlags[size_t(k)]) continue;  // let it win
+    for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
+      if (e.state != SlotActive) continue;
+      // Where her swing reaches: from above her head to below her feet.
+      if (e.y < h.y - 64 || e.y > h.y + 90) continue;
+      float dx = e.x - x;
+      if (std::fabs(dx) < std::fabs(bestDx)) bestDx = dx, bestWidth = kind.boxWidth;
+    }
+  }
+  // Heal when low, if she can.
+  if (!opt_.gallery && s.HP * 100 < s.MHP * 40 && s.SP >= healCost(s.MSP) && !h.healActive && !h.attacking && h.airState == 0) {
+    busy = true;
+    return lastPad_ & g.buttons.skill() ? 0 : g.buttons.skill();
+  }
+  if (bestDx > 1e8f) return 0;
+  float reach = 58 + bestWidth / 2.0f + reachBonus_;
+  bool ahead = (bestDx > 0) == (goal_.x > x);
+  if (std::fabs(bestDx) < reach || (!ahead && std::fabs(bestDx) < reach + 20)) {
+    busy = true;
+    int wantFacing = bestDx > 0 ? 0 : 1;
+    if (h.facing != wantFacing && !h.attacking) return bestDx > 0 ? pad::kRight : pad::kLeft;
+    return tap(g.buttons.attack());
+  }
+  // Holy light down the way she goes, while SP leaves a heal in reserve.
+  bool doorNear = false;
+  for (const DoorSlot& d : g.world.doors)
+    if (d.active && std::fabs(d.x - x) < 120) doorNear = true;
+  for (const NpcSpot& sp : g.world.spots)
+    if (sp.active && std::fabs(float(sp.x) - x) < 160) doorNear = true;
+  int wantFacing = bestDx > 0 ? 0 : 1;
+  if (!opt_.gallery && !doorNear && std::fabs(bestDx) < 360 && h.facing == wantFacing && h.holyPhase == 0 && h.airState == 0 &&
+      !h.attacking && s.SP >= holyLightCost(s.MSP) + healCost(s.MSP)) {
+    busy = true;
+    return lastPad_ ? 0 : (pad::kUp | g.buttons.skill());
+  }
+  return 0;
+}
+
+uint32_t Player::walk(Game& g, uint32_t& padOut) {
+  const Heroine& h = g.heroine;
+  float x = herX(g);
+  uint32_t jump = g.buttons.jump();
+  uint32_t dirBit = 0;
+  float dist = 0;
+  float wanted = 0;
+  int wantedKind = -1;
+  bool meeting = galleryTarget(g, wanted, &wantedKind);
+  if (meeting && ++meetingFrames_ > 4000) {
+    // It does not come and cannot be reached: not in this visit.
+    skippedKind_[size_t(wantedKind)] = 1;
+    meetingFrames_ = 0;
+  }
+  if (meeting) {
+    // Meet it and wait for it.
+    lastProgressFrame_ = g.play.frameCounter;
+    if (std::fabs(wanted - x) < 30 && h.airState == 0) return padOut = 0;
+    goal_.x = wanted;
+  } else if (opt_.gallery && goal_.kind == Goal::None) {
+    finish();
+  } else {
+    goal_ = routeGoal_;
+  }
+  Purchase buy = opt_.gallery ? Purchase{} : bestPurchase(g, -1);
+  if (buy.spot >= 0) {
+    float spotX = float(g.world.spots[size_t(buy.spot)].x);
+    lastProgressFrame_ = g.play.frameCounter;
+    if (std::fabs(spotX - x) < 24 && h.airState == 0) return padOut = tap(pad::kUp);
+    meeting = true;
+    goal_.x = spotX;
+  } else if (sweeping_) {
+    if (std::fabs(sweepX_ - x) < 60) {
+      sweeping_ = false;
+    } else {
+      meeting = true;
+      goal_.x = sweepX_;
+    }
+  }
+  Goal::Kind kind = goal_.kind;
+  if (meeting) kind = Goal::None;
+  switch (kind) {
+    case Goal::Left: dirBit = pad::kLeft; dist = x; break;
+    case Goal::Right: dirBit = pad::kRight; dist = goal_.x - x; break;
+    case Goal::None:
+      dist = std::fabs(goal_.x - x);
+      dirBit = goal_.x < x ? pad::kLeft : pad::kRight;
+      break;
+    default: {
+      dist = std::fabs(goal_.x - x);
+      if (h.airState == 2 || climbing_) {
+        climbing_ = true;
+        if (goal_.kind == Goal::LadderUp) return padOut = pad::kUp;
+        if (goal_.kind == Goal::LadderDown) return padOut = pad::kDown;
+      }
+      if (dist < 6 && h.airState == 0) {
+        if (goal_.kind == Goal::LadderUp) return padOut = pad::kUp;
+        if (goal_.kind == Goal::LadderDown) return padOut = pad::kDown;
+        if (goal_.kind == Goal::Door) return padOut = tap(pad::kUp);
+      }
+      dirBit = goal_.x < x ? pad::kLeft : pad::kRight;
+      // Close to the mark: short steps so as not to run past it.
+      if (dist < 12 && (g.play.frameCounter & 1)) dirBit = 0;
+    }
+  }
+  if (dist + 200 < bestDistance_) {
+    bestDistance_ = dist;
+    lastProgressFrame_ = g.play.frameCounter;
+    stuckTimes_ = 0;
+  }
+  float dir = dirBit == pad::kLeft ? -1 : 1;
+  // On a ladder that is not the way on: let go.
+  if (h.airState == 2 && (meeting || (goal_.kind != Goal::LadderUp && goal_.kind != Goal::LadderDown)))
+    return padOut = tap(jump);
+  if (h.airState == 1) {
+    if (jumpHeld_ > 0 && jumpHeld_ < jumpHold_) {
+      ++jumpHeld_;
+      return padOut = dirBit | jump;
+    }
+    return padOut = dirBit;
+  }
+  jumpHeld_ = 0;
+  if (dirBit == 0) return padOut = 0;
+  // Something to jump: a wall at her height or no floor ahead.
+  float ax = x + dir * (kHeroineWidth / 2 + 18);
+  bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
+  bool pit = pitAhead(g, ax + dir * 8);
+  bool stalled = h.forcedStill && h.airState == 0;
+  if ((wall || pit || stalled) && !(lastPad_ & jump)) {
+    jumpHeld_ = 1;
+    jumpHold_ = 90;
+    return padOut = dirBit | jump;
+  }
+  return padOut = dirBit;
+}
+
+uint32_t Player::play(Game& g) {
+  const Heroine& h = g.heroine;
+  playSeen_ = true;
+  enterStage(g);
+  out_.playFrames = g.play.frameCounter;
+  out_.level = h.stats.level;
+  // Pits: she fell below the screen and the stage was entered again.
+  if (lastY_ > 400 && h.y < 300 && h.stats.HP > 0 && lastScreen_ == Screen::Play) {
+    out_.pits += 1;
+    out_.visits.back().pits += 1;
+  }
+  lastY_ = h.y;
+  if (g.play.frameCounter % 200 == 0 &&
+      (out_.plot.empty() || out_.plot.back().playFrame != g.play.frameCounter))
+    out_.plot.push_back({g.play.frameCounter, h.stats.level, out_.defeats});
+
+  switch (g.play.menuState) {
+    case MenuState::Status: return statusScreen(g);
+    case MenuState::Shop: return shop(g);
+    case MenuState::Pause: return tap(g.buttons.cancel());
+    case MenuState::None: break;
+  }
+  if (waitFrames_ > 0) {
+    --waitFrames_;
+    return 0;
+  }
+  if (backOff_ > 0) {
+    --backOff_;
+    jumpHeld_ = 0;
+    return routeGoal_.kind == Goal::Left || goal_.x < herX(g) ? pad::kRight : pad::kLeft;
+  }
+  if (g.play.frameCounter - lastProgressFrame_ > kStuckFrames) {
+    lastProgressFrame_ = g.play.frameCounter;
+    if (++stuckTimes_ < 3) {
+      backOff_ = 40 + int(roll(60));
+      ignoreFights_ = 200;
+      return 0;
+    }
+    std::fprintf(stderr, "autoplay: stuck in stage %d at x %.0f y %.0f air %d goal %.0f busy %d\n", stage_, herX(g),
+                 h.y, h.airState, goal_.x, busyFrames_);
+    if (searching()) failStretch();
+    stuckTimes_ = 0;
+  }
+  if (g.play.frameCounter - lastCheckpointFrame_ > kCheckpointEvery) checkpoint(g);
+
+  bool busy = false;
+  uint32_t action = 0;
+  if (h.airState != 2 && ignoreFights_ == 0) action = fight(g, busy);
+  if (ignoreFights_ > 0) --ignoreFights_;
+  busyFrames_ = busy ? busyFrames_ + 1 : 0;
+  // A fight that goes nowhere (out of reach, or it keeps backing off): walk on for a while.
+  if (busyFrames_ > 600) {
+    busyFrames_ = 0;
+    ignoreFights_ = 90;
+  }
+  if (busy) {
+    jumpHeld_ = 0;
+    return action;
+  }
+  uint32_t pad = 0;
+  walk(g, pad);
+  return pad;
+}
+
+ScriptInput Player::decide(Game& g, long sample) {
+  (void)sample;
+  if (long(out_.pads.size()) >= opt_.maxSamples) finish();
+  // A defeat seen for the first time in this stretch.
+  if (g.screen == Screen::Defeat && lastScreen_ != Screen::Defeat) {
+    out_.defeats += 1;
+    if (!out_.visits.empty()) out_.visits.back().defeats += 1;
+    stretchDefeats_ += 1;
+    meetingFrames_ = 0;
+    bestDistance_ = 1e9f;
+    lastProgressFrame_ = g.play.frameCounter;
+    std::fprintf(stderr, "autoplay: beaten in stage %d by %s at level %d (%d so far)\n", stage_,
+                 enemyKind(g.play.defeatedBy).name, g.heroine.stats.level, out_.defeats);
+    if (!opt_.gallery && searching() && stretchDefeats_ > attempt_ - 1 && attempt_ + 1 < opt_.attempts) failStretch();
+  }
+  uint32_t pad = 0;
+  switch (g.screen) {
+    case Screen::Title:
+      if (endingSeen_) {
+        if (++afterEnding_ > 30) finish();
+      } else {
+        pad = title(g);
+      }
+      break;
+    case Screen::Play: pad = play(g); break;
+    case Screen::Defeat: pad = (out_.pads.size() % 16 == 0) ? g.buttons.attack() : 0; break;
+    case Screen::Sequence:
+      if (playSeen_ && !endingSeen_) {
+        endingSeen_ = true;
+        std::fprintf(stderr, "autoplay: the ending at sample %zu\n", out_.pads.size());
+      }
+      break;
+    default: break;
+  }
+  lastScreen_ = g.screen;
+  lastPad_ = pad;
+  out_.pads.push_back(pad);
+  ScriptInput in;
+  in.pad = pad;
+  return in;
+}
+
+bool readOutcome(const std::string& path, PlayerOutcome& out) {
+  std::ifstream f(path);
+  std::string line;
+  bool any = false;
+  while (std::getline(f, line)) {
+    std::istringstream l(line);
+    std::string key, skip;
+    l >> key;
+    if (key == "finished") {
+      any = true;
+      l >> out.finished >> skip >> out.playFrames >> skip >> out.defeats >> skip >> out.pits >> skip >> out.level >>
+          skip >> out.retries;
+    } else if (key == "visit") {
+      StageVisit v;
+      l >> v.stage >> v.arrivalSample >> v.arrivalPlayFrame >> v.level >> v.hp >> v.mhp >> v.money >> v.weapon >>
+          v.armour >> v.shield >> v.accessory >> v.frames >> v.defeats >> v.pits;
+      out.visits.push_back(v);
+    } else if (key == "plot") {
+      PlotPoint p{};
+      l >> p.playFrame >> p.level >> p.defeats;
+      out.plot.push_back(p);
+    } else if (key == "pads") {
+      uint32_t p;
+      while (l >> p) out.pads.push_back(p);
+    }
+  }
+  return any;
+}
+
+}  // namespace
+
+bool autoplay(const PlayerOptions& options, const std::string& root, PlayerOutcome& outcome) {
+  std::string outcomeFile = root + "/../outcome.txt";
+  std::remove(outcomeFile.c_str());
+  std::fflush(nullptr);
+  // The whole game runs in a child, so that every fork and exit of the
+  // search stays below this process.
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Player player(options, outcomeFile);
+    SessionOptions so;
+    so.root = root;
+    so.drawingOff = true;
+    so.inputSource = [&](Game& g, long sample) { return player.decide(g, sample); };
+    SessionResult r = runSession(so);
+    std::fprintf(stderr, "autoplay: the game ended (code %d) after %ld samples before the route did\n",
+                 r.exitCode, r.samples);
+    std::fflush(nullptr);
+    _exit(kExitFailed);  // the game ended before the player was done
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  bool ok = WIFEXITED(status) && WEXITSTATUS(status) == kExitDone;
+  if (WIFSIGNALED(status)) std::fprintf(stderr, "autoplay: the game stopped on signal %d\n", WTERMSIG(status));
+  readOutcome(outcomeFile, outcome);
+  return ok && outcome.finished;
+}
+
+std::string formatScript(const std::vector<uint32_t>& pads, const std::string& heading) {
+  std::string text = heading;
+  long run = 0;
+  for (size_t i = 0; i < pads.size(); ++i) {
+    ++run;
+    if (i + 1 == pads.size() || pads[i + 1] != pads[i]) {
+      ScriptInput in;
+      in.pad = pads[i];
+      text += InputScript::format(run, in) + "\n";
+      run = 0;
+    }
+  }
+  return text;
+}
+
+}  // namespace morvu
