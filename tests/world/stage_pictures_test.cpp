@@ -11,6 +11,7 @@
 #include "support/headless.h"
 #include "world/camera.h"
 #include "world/stage.h"
+#include "world/stage_catalogue.h"
 
 namespace morvu {
 namespace {

@@ -548,7 +548,9 @@ uint32_t Player::play(Game& g) {
   switch (g.play.menuState) {
     case MenuState::Status: return statusScreen(g);
     case MenuState::Shop: return shop(g);
-    case MenuState::Pause: return tap(g.buttons.cancel());
+    case MenuState::Pause:
+    case MenuState::Options:
+    case MenuState::Controls: return tap(g.buttons.cancel());
     case MenuState::None: break;
   }
   if (waitFrames_ > 0) {
