@@ -135,8 +135,6 @@ void Platform::Impl::stopDecoding() {
 
 void Platform::Impl::startWorker() {
   if (!decoder.joinable()) {
-    decodeQueue.clear();
-    queueHead = 0;
     decoder = std::thread([this] { decodeLoop(); });
   }
   workWaiting.notify_one();
