@@ -384,6 +384,12 @@ int32_t Platform::waitNextFrame(int32_t lastFrameTime) {
   Impl& m = *impl_;
   if (opt_.headless) {
     WaitUntil(lastFrameTime + kFrameMs);
+    if (opt_.noDrawing) {
+      // Only a frame wanted as a screenshot is drawn; the game state never depends on pixels.
+      bool shot = false;
+      for (const PlatformOptions::Shot& s : opt_.screenshots) shot = shot || s.sample == samples_ + 1;
+      fb_.setDrawingOff(!shot);
+    }
     return GetNowCount();
   }
   constexpr int64_t kFrameNs = int64_t(kFrameMs) * 1000000, kMaxLagNs = int64_t(kMaxLagMs) * 1000000;

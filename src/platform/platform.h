@@ -22,6 +22,7 @@ class InputScript;
 
 struct PlatformOptions {
   bool headless = false;
+  bool noDrawing = false;        // headless: frames not wanted as screenshots draw nothing
   std::string root = ".";        // the game directory (bmp/, acobmp/, se/, data/): content only
   // The player's folders. Game paths under savedata\ name files of the save
   // folder, paths under settings\ files of the settings folder. Left empty,

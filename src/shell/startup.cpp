@@ -42,6 +42,7 @@ constexpr const char* kUsage =
     "  --style N --difficulty N   fighting style (0-2) and difficulty (0-4) of a new game\n"
     "  --stage N --entry CAMX,Y,SCREENX   start the new game in stage N at that entry\n"
     "  --no-enemies          stages load without their enemies\n"
+    "  --no-drawing          headless: draw only the frames wanted as screenshots (faster)\n"
     "  --skip-title          start a new game at once (so do the four options above);\n"
     "                        such a game belongs to no save slot and is not saved\n"
     "  --lang ja|en          the language of the texts (a headless run uses Japanese unless told)\n"
@@ -91,6 +92,8 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       return 1;
     } else if (a == "--headless") {
       cl.platform.headless = true;
+    } else if (a == "--no-drawing") {
+      cl.platform.noDrawing = true;
     } else if (a == "--windowed") {
       cl.platform.fullscreen = false;
       cl.platform.fullscreenGiven = true;

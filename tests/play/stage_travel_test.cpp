@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& o, const Arrival& a) {
 
 std::vector<Arrival> travel(const std::string& script, int frames) {
   std::string log = test::tempDir("travel") + "/" + script + ".tsv";
-  std::vector<std::string> args = {"morvu", "--headless", "--skip-title", "--root", MORVU_GAME_DIR, "--frames", std::to_string(frames),
+  std::vector<std::string> args = {"morvu", "--headless", "--no-drawing", "--skip-title", "--root", MORVU_GAME_DIR, "--frames", std::to_string(frames),
                                    "--input", std::string(MORVU_SOURCE_DIR) + "/tests/scripts/" + script,
                                    "--state-log", log};
   std::vector<char*> argv;

@@ -131,7 +131,7 @@ std::vector<Row> play(const Leg& leg) {
   std::string error;
   EXPECT_TRUE(script.load(scriptPath(leg), &error)) << error;
   const std::string log = test::tempDir("travel") + "/" + leg.script + ".tsv";
-  std::vector<std::string> args = {"morvu", "--headless", "--skip-title", "--root", MORVU_GAME_DIR, "--frames",
+  std::vector<std::string> args = {"morvu", "--headless", "--no-drawing", "--skip-title", "--root", MORVU_GAME_DIR, "--frames",
                                    std::to_string(script.length()), "--input", scriptPath(leg),
                                    "--state-log", log, "--no-enemies"};
   if (!(leg.start == kNewGame)) {
