@@ -67,8 +67,16 @@ TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
     for (std::string& a : args) argv.push_back(a.data());
     return runProgram(int(argv.size()), argv.data());
   };
-  ASSERT_EQ(runFrom(first, dir + "/session.txt", dir + "/first.tsv", {"--record", dir + "/session.rec"}), 0);
-  ASSERT_EQ(runFrom(second, dir + "/session.rec", dir + "/second.tsv", {}), 0);
+  {
+    // Each run has save and settings folders of its own: the first run's
+    // slot 1 and its options must not be what the replay starts from.
+    test::OwnPlayerFolders folders("replay_first_home");
+    ASSERT_EQ(runFrom(first, dir + "/session.txt", dir + "/first.tsv", {"--record", dir + "/session.rec"}), 0);
+  }
+  {
+    test::OwnPlayerFolders folders("replay_second_home");
+    ASSERT_EQ(runFrom(second, dir + "/session.rec", dir + "/second.tsv", {}), 0);
+  }
   const std::string log = test::readFile(dir + "/first.tsv");
   EXPECT_EQ(log, test::readFile(dir + "/second.tsv"));
 
