@@ -191,8 +191,9 @@ int Platform::DxLib_End() {
     Mix_CloseAudio();
     m.audio = false;
   }
-  for (auto& [key, font] : m.fonts) TTF_CloseFont(font);
-  m.fonts.clear();
+  for (auto& open : m.fonts)
+    if (open.font) TTF_CloseFont(open.font);
+  m.fonts = {};
   if (m.ttfReady) {
     TTF_Quit();
     m.ttfReady = false;

@@ -128,7 +128,10 @@ struct Platform::Impl {
   // ---- text: glyphs are rasterised once and kept ----
   bool ttfReady = false;
   std::string fontPath;
-  std::map<int, TTF_Font*> fonts;  // by size and weight
+  // Opened on a size's first use, by size (4..64) and weight; a fixed table,
+  // so that a size first met in play costs no allocation.
+  struct OpenFont { TTF_Font* font = nullptr; bool tried = false; };
+  std::array<OpenFont, 2 * 65> fonts{};
   int fontSize = 16;
   int fontThickness = 6;
   struct Glyph { uint32_t key = 0; int16_t advance = 0; int16_t width = 0; int16_t height = 0; uint32_t offset = 0; bool used = false; };

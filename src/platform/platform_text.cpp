@@ -31,15 +31,15 @@ void Platform::SetFontThickness(int thickness) { impl_->fontThickness = thicknes
 TTF_Font* Platform::Impl::currentFont() {
   if (!ttfReady || fontPath.empty()) return nullptr;
   bool bold = fontThickness >= 7;
-  int key = fontSize * 2 + (bold ? 1 : 0);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontPath.c_str(), fontSize);
-  if (font) {
-    TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    TTF_SetFontHinting(font, TTF_HINTING_MONO);
+  OpenFont& open = fonts[size_t(fontSize * 2 + (bold ? 1 : 0))];
+  if (open.tried) return open.font;
+  open.tried = true;
+  open.font = TTF_OpenFont(fontPath.c_str(), fontSize);
+  if (open.font) {
+    TTF_SetFontStyle(open.font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontHinting(open.font, TTF_HINTING_MONO);
   }
-  fonts.emplace(key, font);
-  return font;
+  return open.font;
 }
 
 const Platform::Impl::Glyph* Platform::Impl::glyph(uint32_t codepoint) {

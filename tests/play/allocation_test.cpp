@@ -279,5 +279,23 @@ TEST(PlayAllocations, ExchangingTheHeroineSheetAllocatesNothing) {
   EXPECT_EQ(heapCount.allocations, 0) << "first " << heapCount.firstSize << " bytes";
 }
 
+// Text in a size or weight first met in play (a notice, a screen drawn for
+// the first time) opens that font then; keeping it takes no allocation.
+TEST(PlayAllocations, TextInASizeFirstMetInPlayAllocatesNothing) {
+  if (!MORVU_COUNT_ALLOCATIONS) GTEST_SKIP() << kNotCounted;
+  test::Headless hl;
+  hl.dx.SetFontSize(16);
+  hl.dx.DrawString(0, 0, "A", 0xFFFFFFFF);
+  heapCount = {};
+  heapCount.on = true;
+  for (int size : {37, 38}) {
+    hl.dx.SetFontSize(size);
+    hl.dx.SetFontThickness(size == 38 ? 9 : 6);
+    hl.dx.DrawString(0, 0, "A", 0xFFFFFFFF);
+  }
+  heapCount.on = false;
+  EXPECT_EQ(heapCount.allocations, 0) << "first " << heapCount.firstSize << " bytes";
+}
+
 }  // namespace
 }  // namespace morvu

@@ -45,30 +45,42 @@ TEST(HeadlessRun, TwoRunsOfOneScriptGiveIdenticalLogsAndScreenshots) {
 }
 
 // A session from the title: a new game in slot 1 on VERY HARD, in and out of
-// the shop, then over the town's east edge into stage 2. Its recording,
+// the shop, over the town's east edge into stage 2, then jumping on among its
+// enemies until they defeat her. Its recording,
 // replayed over save folders as they were, gives the same state log byte for
 // byte, and the log shows the session went where it should.
 TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
   std::string dir = test::tempDir("replay");
+  std::string jumps;
+  for (int i = 0; i < 40; ++i) jumps += "20 right+b2\n30 right\n";
   test::writeFile(dir + "/session.txt",
                   "256 -\n44 -\n1 b2\n49 -\n"                      // the main menu
                   "1 b2\n39 -\n1 b2\n29 -\n"                       // slot 1: the difficulty
                   "1 down\n5 -\n1 down\n5 -\n1 b2\n29 -\n"       // VERY HARD: the fighting style
                   "1 b2\n381 -\n150 -\n"                            // QUEST START; she drops onto the street
                   "12 right\n1 up\n20 -\n1 down\n8 -\n1 b1\n8 -\n1 b2\n20 -\n"  // in and out of the shop
-                  "600 right\n80 right+b2\n700 right\n");           // into stage 2
+                  "600 right\n80 right+b2\n700 right\n" +          // into stage 2
+                  jumps);                                           // on to a defeat
   std::string first = test::rootWithOwnSaves("replay_first"), second = test::rootWithOwnSaves("replay_second");
   auto runFrom = [&](const std::string& root, const std::string& input, const std::string& log,
                      std::vector<std::string> more) {
-    std::vector<std::string> args = {"morvu", "--headless", "--root", root, "--frames", "2600",
+    std::vector<std::string> args = {"morvu", "--headless", "--root", root, "--frames", "5200",
                                      "--input", input, "--state-log", log};
     args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     return runProgram(int(argv.size()), argv.data());
   };
-  ASSERT_EQ(runFrom(first, dir + "/session.txt", dir + "/first.tsv", {"--record", dir + "/session.rec"}), 0);
-  ASSERT_EQ(runFrom(second, dir + "/session.rec", dir + "/second.tsv", {}), 0);
+  {
+    // Each run has save and settings folders of its own: the first run's
+    // slot 1 and its options must not be what the replay starts from.
+    test::OwnPlayerFolders folders("replay_first_home");
+    ASSERT_EQ(runFrom(first, dir + "/session.txt", dir + "/first.tsv", {"--record", dir + "/session.rec"}), 0);
+  }
+  {
+    test::OwnPlayerFolders folders("replay_second_home");
+    ASSERT_EQ(runFrom(second, dir + "/session.rec", dir + "/second.tsv", {}), 0);
+  }
   const std::string log = test::readFile(dir + "/first.tsv");
   EXPECT_EQ(log, test::readFile(dir + "/second.tsv"));
 
@@ -84,7 +96,7 @@ TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
   auto column = [&](const char* name) { return size_t(std::find(header.begin(), header.end(), name) - header.begin()); };
   const size_t screen = column("screen"), menu = column("menuState"), stage = column("stageId");
   ASSERT_LT(stage, header.size());
-  bool title = false, shop = false, stage2 = false;
+  bool title = false, shop = false, stage2 = false, defeat = false;
   while (std::getline(rows, line)) {
     std::vector<std::string> v;
     std::istringstream fields(line);
@@ -92,8 +104,10 @@ TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
     title |= v[screen] == "title";
     shop |= v[screen] == "play" && v[menu] == "3";
     stage2 |= v[screen] == "play" && v[stage] == "2";
+    defeat |= v[screen] == "defeat";
   }
-  EXPECT_TRUE(title && shop && stage2) << "title " << title << ", shop " << shop << ", stage 2 " << stage2;
+  EXPECT_TRUE(title && shop && stage2 && defeat)
+      << "title " << title << ", shop " << shop << ", stage 2 " << stage2 << ", defeat " << defeat;
 }
 
 TEST(HeadlessRun, BadCommandLinesAndScriptsFailWithACode) {

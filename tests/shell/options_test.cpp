@@ -96,10 +96,14 @@ TEST(Options, ChangesOnTheOptionsScreenAreKeptForTheNextStart) {
                                    "--input", dir + "/script.txt"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
+  test::OwnPlayerFolders folders("options_persist_home");
   ASSERT_EQ(runProgram(int(argv.size()), argv.data()), 0);
 
+  // Read back from the settings folder that run used.
   PlatformOptions run;
   run.root = root;
+  run.saveDir = folders.saves;
+  run.settingsDir = folders.settings;
   test::Headless h(run);
   Options o;
   ASSERT_TRUE(readOptions(h.dx, o));
@@ -109,6 +113,9 @@ TEST(Options, ChangesOnTheOptionsScreenAreKeptForTheNextStart) {
   EXPECT_EQ(o.language, Language::English);
   EXPECT_EQ(o.windowScale, 0);
   EXPECT_FALSE(o.fullscreen);
+  // Kept with the other settings, not among the saves.
+  EXPECT_TRUE(test::readFile(folders.saves + "/options.txt").empty());
+  EXPECT_TRUE(test::readFile(root + "/savedata/options.txt").empty());
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST(Title, ADamagedSlotWithABackupResumesTheBackupWhenChosenAgain) {
   std::string root = test::rootWithOwnSaves("title_backup");
   SlotRecord r;
   r.stageId = 2;
+  r.baseSTR = 7, r.baseVIT = 3, r.baseDEX = 2;  // the mace style's start
   r.HP = r.MHP = 400;
   r.SP = r.MSP = 60;
   r.level = 12;

@@ -48,6 +48,7 @@ int play(const std::string& root, const std::string& saveDir, const std::string&
 std::string slotBytes(int slot, int8_t stage, int32_t money) {
   SlotRecord r;
   r.stageId = stage;
+  r.baseSTR = 7, r.baseVIT = 3, r.baseDEX = 2;  // the mace style's start
   r.HP = 40;  // regained in play, so a save after play differs
   r.MHP = 400;
   r.SP = r.MSP = 60;

@@ -49,4 +49,18 @@ std::string rootWithOwnSaves(const std::string& name) {
   return root;
 }
 
+OwnPlayerFolders::OwnPlayerFolders(const std::string& name)
+    : dataHome_(std::getenv("XDG_DATA_HOME")), configHome_(std::getenv("XDG_CONFIG_HOME")) {
+  const std::string home = tempDir(name);
+  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+  saves = home + "/data/morvu/savedata";
+  settings = home + "/config/morvu";
+}
+
+OwnPlayerFolders::~OwnPlayerFolders() {
+  setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
+}
+
 }  // namespace morvu::test

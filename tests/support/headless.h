@@ -32,4 +32,18 @@ void writeFile(const std::string& path, const std::string& bytes);
 // folder of its own, so tests that save never touch the build's.
 std::string rootWithOwnSaves(const std::string& name);
 
+// While it lives, the player's data and configuration folders point at fresh
+// folders of their own, so that a game started then finds no saves or
+// settings another run left (the tests' shared ones are restored after).
+struct OwnPlayerFolders {
+  explicit OwnPlayerFolders(const std::string& name);
+  ~OwnPlayerFolders();
+  OwnPlayerFolders(const OwnPlayerFolders&) = delete;
+  OwnPlayerFolders& operator=(const OwnPlayerFolders&) = delete;
+  std::string saves;     // the save folder a game started now uses
+  std::string settings;  // and its settings folder
+ private:
+  std::string dataHome_, configHome_;
+};
+
 }  // namespace morvu::test
