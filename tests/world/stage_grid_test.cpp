@@ -173,12 +173,11 @@ TEST_F(StageGridTest, EveryEnemyStartsFreeAndLandsInsideTheStage) {
   }
 }
 
-// The regions beyond the fields: no standing place under the HUD (screen y
-// 0-52 would cover her head on rows 0 to 5), and every ladder leads from a
-// floor to a floor or out of the stage.
-TEST_F(StageGridTest, RegionStagesKeepHerHeadClearOfTheHudAndLaddersGoSomewhere) {
+// Every stage: no standing place under the HUD (screen y 0-52 would cover
+// her head on rows 0 to 5), and every ladder leads from a floor to a floor
+// or out of the stage.
+TEST_F(StageGridTest, StagesKeepHerHeadClearOfTheHudAndLaddersGoSomewhere) {
   for (const StageInfo& s : kStages) {
-    if (s.id <= 22) continue;
     load(s.id);
     for (int c = s.firstStrip * 20; c < (s.lastStrip + 1) * 20; ++c) {
       for (int r = 1; r <= 5; ++r)

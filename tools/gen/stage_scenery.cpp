@@ -271,6 +271,10 @@ Arena stageArena(int stageId) {
     case 13: return {95, 156};
     case 17: return {22, 75};
     case 21: return {22, 72};
+    case 36: return {22, 86};
+    case 53: return {30, 97};
+    case 71: return {28, 91};
+    case 72: return {28, 87};
     default: return {};
   }
 }
