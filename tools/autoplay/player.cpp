@@ -33,7 +33,9 @@ constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints insi
 constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again
 
 // Exit codes of a stretch's process.
-constexpr int kExitDone = 0, kExitFailed = 1;
+// kExitOver: the run ended short of its goal past any help from a retry (out
+// of samples): every checkpoint above passes it up instead of trying again.
+constexpr int kExitDone = 0, kExitFailed = 1, kExitOver = 2;
 
 struct Goal {
   enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
@@ -344,6 +346,7 @@ void Player::checkpoint(Game& g) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kExitDone) _exit(kExitDone);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kExitOver) _exit(kExitOver);
     out_.retries += 1;
   }
   _exit(kExitFailed);
@@ -371,7 +374,7 @@ void Player::finish() {
   f << "\n";
   f.close();
   std::fflush(nullptr);
-  _exit(out_.finished ? kExitDone : kExitFailed);
+  _exit(out_.finished ? kExitDone : kExitOver);
 }
 
 uint32_t Player::title(Game& g) {
