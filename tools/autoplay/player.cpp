@@ -33,7 +33,9 @@ constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints insi
 constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again
 
 // Exit codes of a stretch's process.
-constexpr int kExitDone = 0, kExitFailed = 1;
+// kExitOver: the run ended short of its goal past any help from a retry (out
+// of samples): every checkpoint above passes it up instead of trying again.
+constexpr int kExitDone = 0, kExitFailed = 1, kExitOver = 2;
 
 struct Goal {
   enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
@@ -70,6 +72,7 @@ class Player {
   Goal goalOf(const Game& g, int next) const;
   float herX(const Game& g) const;
   bool solidAt(const Game& g, float x, float y) const;
+  float ladderNear(const Game& g) const;
   bool pitAhead(const Game& g, float x) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
   struct Purchase { int spot = -1, category = 0, row = 0; };
@@ -111,11 +114,15 @@ class Player {
   int jumpHeld_ = 0;
   int jumpHold_ = 90;
   bool climbing_ = false;
+  // A ladder up to take when the way on is blocked at a pit's edge: its x, and whether she is on it.
+  float detourX_ = -1;
+  bool detourClimbing_ = false;
   int holdSkill_ = 0;
   float lastY_ = 0;
   int lastHp_ = 0;
   Screen lastScreen_ = Screen::Loading;
   int reachBonus_ = 0;
+  int takeOff_ = 0;  // how far before a pit she jumps; varied when a jump keeps failing
   std::array<uint8_t, kKindCount> skippedKind_{};
   long meetingFrames_ = 0;
   int busyFrames_ = 0, ignoreFights_ = 0, backOff_ = 0, stuckTimes_ = 0;
@@ -126,18 +133,35 @@ class Player {
 
 float Player::herX(const Game& g) const { return g.world.cameraX + g.heroine.x; }
 
+// The nearest ladder within reach that leads up from her floor: the x of its column.
+float Player::ladderNear(const Game& g) const {
+  float x = herX(g);
+  int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  float best = -1, bestD = 480;
+  for (int c = 0; c < kMapColumns; ++c) {
+    float cx = c * kCellSize + kCellSize / 2.0f;
+    if (std::fabs(cx - x) >= bestD) continue;
+    int8_t above = feetRow - 1 >= 0 && feetRow - 1 < kMapRows ? g.world.map.at(c, feetRow - 1) : 0;
+    if (above != CellLadder && above != CellLadderTop) continue;
+    best = cx, bestD = std::fabs(cx - x);
+  }
+  return best;
+}
+
 bool Player::solidAt(const Game& g, float x, float y) const {
   int c = int(std::floor(x / kCellSize)), r = int(std::floor(y / kCellSize));
   if (c < 0 || c >= kMapColumns || r < 0 || r >= kMapRows) return false;
   return g.world.map.at(c, r) == CellSolid;
 }
 
-// No floor anywhere below her feet in the column at stage x.
+// No floor below her feet in the column at stage x, or only far below: a
+// ledge she should leap from rather than step off (the way on may be a
+// platform across the gap, not the ground under it).
 bool Player::pitAhead(const Game& g, float x) const {
   int c = int(std::floor(x / kCellSize));
   if (c < 0 || c >= kMapColumns) return false;
   int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
-  for (int r = std::max(0, feetRow); r < kMapRows; ++r) {
+  for (int r = std::max(0, feetRow); r < std::min(kMapRows, feetRow + 3); ++r) {
     int8_t cell = g.world.map.at(c, r);
     if (cell == CellSolid || cell == CellLadderTop) return false;
   }
@@ -177,11 +201,17 @@ Player::Purchase Player::bestPurchase(const Game& g, int onlySpot) const {
       if (!g.world.spots[size_t(spot)].active || (onlySpot >= 0 && spot != onlySpot)) continue;
       ShopList list = shopList(category, spot);
       int worn = wornRow(s, list.table);
-      const ItemRecord& now = itemRecord(list.table, worn);
-      int nowValue = now.defence + now.power + now.mhp / 4 + 2 * (now.str + now.dex + now.agi);
+      // Judged by what she would be wearing it (ATK and DEF as the status
+      // shows them), not by the catalogue's raw numbers: a weapon's power
+      // counts for less than a bonus to DEX for a clumsy hand, and the reverse.
+      auto valueOf = [&](int item) {
+        const ItemRecord& it = itemRecord(list.table, item);
+        Figures f = shopPreview(g.heroine, list.table, item);
+        return f.atk + f.def + it.mhp / 4 + 2 * it.agi;
+      };
+      int nowValue = valueOf(worn);
       for (int row = 0; row < list.count; ++row) {
-        const ItemRecord& it = itemRecord(list.table, list.first + row);
-        int value = it.defence + it.power + it.mhp / 4 + 2 * (it.str + it.dex + it.agi);
+        int value = valueOf(list.first + row);
         if (list.first + row == worn || value <= nowValue || value <= bestValue) continue;
         if (shopCost(s, list.table, list.first + row) > s.money) continue;
         bestValue = value;
@@ -285,6 +315,7 @@ void Player::enterStage(Game& g) {
   bestDistance_ = 1e9f;
   lastProgressFrame_ = g.play.frameCounter;
   climbing_ = false;
+  detourX_ = -1;
   skippedKind_.fill(0);
   meetingFrames_ = 0;
   std::fprintf(stderr, "autoplay: stage %d at sample %zu, level %d, HP %d/%d, money %d, worn %d/%d/%d/%d\n", now,
@@ -309,11 +340,13 @@ void Player::checkpoint(Game& g) {
       // A short, different pause shifts every enemy's timing against hers.
       waitFrames_ = a == 0 ? 0 : roll(40) + 1;
       reachBonus_ = int(roll(3)) * 8 - 8;
+      takeOff_ = a == 0 ? 0 : int(roll(5)) * 24;
       return;
     }
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == kExitDone) _exit(kExitDone);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kExitOver) _exit(kExitOver);
     out_.retries += 1;
   }
   _exit(kExitFailed);
@@ -341,7 +374,7 @@ void Player::finish() {
   f << "\n";
   f.close();
   std::fflush(nullptr);
-  _exit(out_.finished ? kExitDone : kExitFailed);
+  _exit(out_.finished ? kExitDone : kExitOver);
 }
 
 uint32_t Player::title(Game& g) {
@@ -472,6 +505,23 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       goal_.x = sweepX_;
     }
   }
+  if (detourX_ >= 0) {
+    // Up the ladder found when the way on was blocked, then on from its top.
+    lastProgressFrame_ = g.play.frameCounter;
+    if (h.airState == 2) {
+      detourClimbing_ = true;
+      return padOut = pad::kUp;
+    }
+    if (detourClimbing_) {
+      detourX_ = -1;
+      detourClimbing_ = false;
+    } else if (std::fabs(detourX_ - x) < 6 && h.airState == 0) {
+      return padOut = pad::kUp;
+    } else {
+      meeting = true;
+      goal_.x = detourX_;
+    }
+  }
   Goal::Kind kind = goal_.kind;
   if (meeting) kind = Goal::None;
   switch (kind) {
@@ -505,9 +555,16 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   }
   float dir = dirBit == pad::kLeft ? -1 : 1;
   // On a ladder that is not the way on: let go.
-  if (h.airState == 2 && (meeting || (goal_.kind != Goal::LadderUp && goal_.kind != Goal::LadderDown)))
+  if (h.airState == 2 && detourX_ < 0 &&
+      (meeting || (goal_.kind != Goal::LadderUp && goal_.kind != Goal::LadderDown)))
     return padOut = tap(jump);
   if (h.airState == 1) {
+    // Pressed against a ledge's side in the air she hangs there: let go of the
+    // direction until she has risen above it (or dropped below it).
+    float side = x + dir * (kHeroineWidth / 2 + 6);
+    if (solidAt(g, side, h.y) || solidAt(g, side, h.y - kHeroineHeight / 2 + 4) ||
+        solidAt(g, side, h.y + kHeroineHeight / 2 - 4))
+      dirBit = 0;
     if (jumpHeld_ > 0 && jumpHeld_ < jumpHold_) {
       ++jumpHeld_;
       return padOut = dirBit | jump;
@@ -519,7 +576,7 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   // Something to jump: a wall at her height or no floor ahead.
   float ax = x + dir * (kHeroineWidth / 2 + 18);
   bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
-  bool pit = pitAhead(g, ax + dir * 8);
+  bool pit = pitAhead(g, ax + dir * float(8 + takeOff_));
   bool stalled = h.forcedStill && h.airState == 0;
   if ((wall || pit || stalled) && !(lastPad_ & jump)) {
     jumpHeld_ = 1;
@@ -566,6 +623,10 @@ uint32_t Player::play(Game& g) {
     lastProgressFrame_ = g.play.frameCounter;
     if (++stuckTimes_ < 3) {
       backOff_ = 40 + int(roll(60));
+      // A ledge overhead may stop the jump from the pit's edge: take off
+      // sooner, or take a ladder near by up to a higher way on.
+      takeOff_ = int(roll(5)) * 24;
+      if (stuckTimes_ == 2 || roll(2) == 0) detourX_ = ladderNear(g);
       ignoreFights_ = 200;
       return 0;
     }

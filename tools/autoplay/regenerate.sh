@@ -38,7 +38,9 @@ for run in $runs; do
   mkdir "$root/savedata"
   for folder in bmp acobmp se data; do ln -s "$(pwd)/$build/game/$folder" "$root/$folder"; done
   frames=$(awk '!/^[ \t]*(#|$)/ { n += $1 } END { print n }' "$replay")
-  "./$build/morvu" --headless --root "$root" --input "$replay" --frames "$frames" --state-log "$root/state.tsv"
+  # Saves and settings of its own, not the user's folders.
+  XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" "./$build/morvu" --headless --root "$root" \
+    --save-dir "$root/savedata" --input "$replay" --frames "$frames" --state-log "$root/state.tsv"
   if ! "./$build/tools/autoplay/morvu_autoplay" --check "$replay" --state-log "$root/state.tsv" --root "$root"; then
     failed="$failed $run(replay)"
   fi

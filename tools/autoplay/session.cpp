@@ -37,6 +37,9 @@ SessionResult runSession(const SessionOptions& o) {
   }
   auto game = std::make_unique<Game>(dx);
   current = game.get();
+  // The autoplayer plays in place of a script: the replay it writes never
+  // meets the controls card of a first new game, so neither may it.
+  if (o.inputSource) game->options.controlsSeen = true;
   StateLog log;
   if (!o.stateLog.empty()) {
     if (!log.open(o.stateLog)) {
