@@ -16,7 +16,7 @@ struct Options {
   int8_t effectsVolume = 10;  // 0..10
   int8_t windowScale = 0;     // 0 fits the window (whole-number scaling where it fits), else 1x..16x
   bool fullscreen = false;
-  bool vsync = false;
+  bool vsync = true;           // the platform turns it off by itself if waiting for the retrace costs game time
   bool pauseInBackground = true;  // the play pauses when the window loses focus; sound mutes while minimised
   Language language = Language::English;
   bool controlsSeen = false;  // the controls card was shown on a first new game

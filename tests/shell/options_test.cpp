@@ -42,7 +42,7 @@ TEST(Options, TheFileReadsBackWhatWasWrittenAndIgnoresWhatItCannotUse) {
   EXPECT_EQ(kept.effectsVolume, 10);
   EXPECT_EQ(kept.windowScale, 0);
   EXPECT_EQ(kept.language, Language::English);
-  EXPECT_FALSE(kept.vsync);
+  EXPECT_TRUE(kept.vsync);  // on by default
   EXPECT_TRUE(kept.fullscreen);
   EXPECT_FALSE(parseOptions("garbage\n\x01\x02", kept));
 }
