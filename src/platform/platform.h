@@ -123,6 +123,9 @@ class Platform {
   // releaseUnusedGraphs, which frees them all except those prefetched since its
   // previous call.
   void prefetchGraph(const char* path);
+  // Makes a picture known without decoding it, so that meeting it later in
+  // play (a LoadGraph or a prefetch) finds its entry and allocates nothing.
+  void knowGraph(const char* path);
   void releaseUnusedGraphs();
   // Presents the framebuffer now (the present path alone, for its benchmark).
   void presentNow();

@@ -16,8 +16,13 @@ int Platform::Impl::fileFor(Platform& p, const char* gamePath) {
   auto file = std::make_unique<File>();
   file->path = key;
   file->host = p.hostPath(key.c_str());
-  files.push_back(std::move(file));
-  int index = int(files.size()) - 1;
+  int index;
+  {
+    // The worker walks the table (under this lock) while the game adds to it.
+    std::lock_guard lock(pictureMutex);
+    files.push_back(std::move(file));
+    index = int(files.size()) - 1;
+  }
   fileIndex.emplace(key, index);
   return index;
 }
@@ -152,6 +157,8 @@ void Platform::prefetchGraph(const char* path) {
   m.decodeQueue.push_back(&f);
   m.startWorker();
 }
+
+void Platform::knowGraph(const char* path) { impl_->fileFor(*this, path); }
 
 void Platform::releaseUnusedGraphs() {
   Impl& m = *impl_;

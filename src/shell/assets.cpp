@@ -6,6 +6,8 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/manifest.h"
+#include "world/stage_catalogue.h"
+#include "world/world_state.h"
 
 namespace morvu {
 namespace {
@@ -55,6 +57,12 @@ void loadImageBank(Platform& dx, ImageBank& bank) {
   bank.logo = dx.LoadGraph("acobmp\\acotitle.bmp");
   bank.portrait = dx.LoadGraph("acobmp\\tatiaco.bmp");
   bank.loading = dx.LoadGraph(kLoadingPicture);
+  // Every stage's pictures are made known now: entering a stage, or asking for
+  // the pictures of the stages next door, then allocates nothing in play.
+  for (const StageInfo& s : kStages) {
+    dx.knowGraph(s.sky);
+    for (int i = 0; i < kStripSlots; ++i) dx.knowGraph(stripPath(s, i).c_str());
+  }
 }
 
 namespace {

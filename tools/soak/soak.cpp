@@ -33,6 +33,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
@@ -55,18 +56,24 @@ namespace {
 
 // The pad samples at which the game allocated after the warm-up, kept in a
 // fixed table (an allocation here must not allocate). Only those inside play
-// count: the title, and leaving a game for it, may allocate.
+// count: the title, and leaving a game for it, may allocate. Only the game's
+// own thread counts: the platform's picture worker decodes the stages next
+// door into memory of its own while the game plays.
 const morvu::Game* watched = nullptr;
+std::thread::id gameThread;
 long warmUpSamples = 3000;
 bool traceAllocations = false;  // the call stack of each session's first late allocation
 struct LateAllocation { long sample; size_t size; };
 LateAllocation lateAllocations[256];
 int lateCount = 0;
 
-void watch(const morvu::Game* game) { watched = game; }
+void watch(const morvu::Game* game) {
+  gameThread = std::this_thread::get_id();
+  watched = game;
+}
 
 [[maybe_unused]] void noteAllocation(size_t size) {
-  if (!watched) return;
+  if (!watched || std::this_thread::get_id() != gameThread) return;
   long sample = watched->dx.padSamples();
   if (sample <= warmUpSamples || watched->screen != morvu::Screen::Play) return;
   if (lateCount < 256) lateAllocations[lateCount++] = {sample, size};
@@ -204,6 +211,7 @@ void checkLog(const std::string& path, const std::string& session, Totals& t, st
   long rows = 0;
   long previousPlay = -1;  // the sample of the last row, when it was in play
   std::set<int> stagesMet;
+  int lastStage = -1;
   while (std::getline(in, line)) {
     ++rows;
     auto v = split(line);
@@ -233,9 +241,12 @@ void checkLog(const std::string& path, const std::string& session, Totals& t, st
     // A play frame followed by another: an allocation in it was one of play's
     // own, not of leaving the game.
     // The first frame in a stage loads its pictures once (the platform keeps
-    // them): a first meeting, not play allocating.
+    // them), and a stage change asks for the pictures of the stages next door,
+    // which may be met there for the first time: first meetings, not play
+    // allocating.
     int stageHere = int(num("stageId"));
-    bool firstVisit = screen == "play" && stagesMet.insert(stageHere).second;
+    bool firstVisit = screen == "play" && (stagesMet.insert(stageHere).second || stageHere != lastStage);
+    lastStage = stageHere;
     if (previousPlay >= 0 && screen == "play") playOn.insert(previousPlay);
     previousPlay = screen == "play" && !firstVisit ? std::atol(v[col["sample"]].c_str()) : -1;
     if (screen == "play") {
