@@ -48,14 +48,15 @@ Platform& platform() { return *World::world().dx; }
 Game& game() { return *World::world().game; }
 
 void putFile(const char* gamePath, const uint8_t* data, size_t size) {
-  std::string path = mapPath(World::world().root, gamePath);
+  // Where the game itself looks for the file (save and settings folders included).
+  std::string path = World::world().dx->hostPath(gamePath);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
   if (size && std::fwrite(data, 1, size, f) != size) std::abort();
   std::fclose(f);
 }
 
-void removeFile(const char* gamePath) { std::remove(mapPath(World::world().root, gamePath).c_str()); }
+void removeFile(const char* gamePath) { std::remove(World::world().dx->hostPath(gamePath).c_str()); }
 
 std::FILE* memoryFile(const uint8_t* data, size_t size) {
   // fmemopen wants a buffer of at least one byte; an empty input reads as empty.
