@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/image_file.h"
@@ -123,8 +125,7 @@ int Platform::DxLib_Init() {
                    SDL_GetError());
       return -1;
     }
-    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, 0);
+    m.renderer = m.openRenderer();
     if (!m.renderer) {
       std::fprintf(stderr, "morvu: cannot draw into the window (%s)\n", SDL_GetError());
       return -1;
@@ -151,7 +152,10 @@ int Platform::DxLib_Init() {
     }
     if (const char* log = SDL_getenv("MORVU_PACE_LOG"); log && *log) {
       m.paceLog = std::fopen(log, "w");
-      if (m.paceLog) std::fprintf(m.paceLog, "# seconds\tframes\tshown\tresyncs\tpresent_ms\ttotal_frames\n");
+      if (m.paceLog) {
+        std::fprintf(m.paceLog, "# renderer %s\n", m.rendererNote.c_str());
+        std::fprintf(m.paceLog, "# seconds\tframes\tshown\tresyncs\tpresent_ms\ttotal_frames\n");
+      }
     }
   }
   m.counterStart = 0;
@@ -293,6 +297,64 @@ void Platform::ScreenFlip() {
     // of the time, the rest is left to the game.
     m.nextShowNs = std::max(m.nextShowNs, end + (end - start));
   }
+}
+
+namespace {
+
+// The name of the OpenGL implementation behind a renderer, when it rasterises
+// on the processor (llvmpipe, softpipe and the like); empty otherwise.
+std::string softwareRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return {};
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (std::strstr(name, soft)) return name;
+  return {};
+}
+
+bool gpuDevicePresent() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (access(entry.path().c_str(), R_OK | W_OK) == 0) return true;
+  return access("/dev/nvidiactl", R_OK | W_OK) == 0;
+}
+
+}  // namespace
+
+// An OpenGL driver that draws on the processor (a PC without a working GPU
+// driver, a virtual display) costs more than SDL's own software renderer: it
+// keeps a shader compiler resident (~60 MB) and scales through it. Then the
+// window is drawn by the software renderer, straight into the window's memory.
+// Without a GPU device node any OpenGL would be such a driver, and it is never
+// loaded at all. A renderer named in SDL_RENDER_DRIVER is the player's choice.
+SDL_Renderer* Platform::Impl::openRenderer() {
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool choose = !(asked && *asked);
+  SDL_Renderer* r = nullptr;
+  if (choose && !gpuDevicePresent()) {
+    rendererNote = "software (no GPU device)";
+  } else {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (std::string soft = r && choose ? softwareRasteriser(r) : ""; !soft.empty()) {
+      SDL_DestroyRenderer(r);
+      r = nullptr;
+      rendererNote = "software (OpenGL is " + soft + ")";
+    }
+  }
+  if (!r && !rendererNote.empty()) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r) r = SDL_CreateRenderer(window, -1, 0);
+  if (r && rendererNote.empty()) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0) rendererNote = info.name;
+  }
+  return r;
 }
 
 void Platform::presentNow() {

@@ -37,6 +37,8 @@ struct Platform::Impl {
   void toggleFullscreen();
   void present(const Framebuffer& fb);
   void readRefreshRate();
+  SDL_Renderer* openRenderer();
+  std::string rendererNote;  // which renderer draws the window, for the pace log
   // Options (platform_options.cpp).
   int displayScale = 0;           // 0 fit, else whole scale
   SDL_Texture* sharpTexture = nullptr;  // the screen prescaled by a whole number, smoothed down to fit
