@@ -1,10 +1,10 @@
 #!/bin/bash
 # Measures the game in a real window on a virtual X display of its own:
-#   start-up   seconds from launch to the first loading-screen and title rows of the state log
+#   start-up   seconds to the first frame of the loading screen and of the title (three launches)
 #   play       logic frames per wall second and CPU % over SECONDS of play in full screen,
 #              the heroine walking to and fro (xdotool holds the keys)
-#   memory     resident memory after a journey through the stages (the travel scripts
-#              town, east and north chained: 14 stages), in a window with audio
+#   memory     resident memory during and after journeys through the stages (the travel
+#              scripts chained; together they visit every stage), in a window with audio
 # Needs Debian's xvfb and xdotool packages: apt-get install xvfb xdotool
 # Audio goes to SDL's disk driver (written to /dev/null), so the mixer runs as on a
 # machine with a sound card.
@@ -34,6 +34,8 @@ cleanup() {
 trap cleanup EXIT
 sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# Saves and settings of the runs stay in the work folder, away from the player's own.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 
 now() { date +%s.%N; }
 rows() { [ -f "$1" ] && wc -l <"$1" || echo 0; }
@@ -41,27 +43,25 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 rss_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$1/status" 2>/dev/null; }
 focus() { xdotool search --sync --name '^morvu$' windowfocus --sync 2>/dev/null | head -1; }
 
-# ---- start-up ---------------------------------------------------------------
-start=$(now)
-MORVU_PACE_LOG="$work/start.pace" "$bin" --root "$root" --windowed --state-log "$work/start.tsv" >"$work/start.out" 2>&1 &
-game=$!
-loading= title=
-while kill -0 "$game" 2>/dev/null; do
-  t=$(now)
-  [ -z "$loading" ] && grep -q $'\tloading\t' "$work/start.tsv" 2>/dev/null && loading=$(echo "$t - $start" | bc)
-  grep -q $'\ttitle\t' "$work/start.tsv" 2>/dev/null && { title=$(echo "$t - $start" | bc); break; }
-  grep -q '^# title' "$work/start.pace" 2>/dev/null && break
-  [ "$(echo "$t - $start > 30" | bc)" = 1 ] && break
-  sleep 0.01
-done
-kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; game=
-if [ -s "$work/start.pace" ]; then
+# ---- start-up (three launches) ---------------------------------------------
+for run in 1 2 3; do
+  rm -rf "$work/data" "$work/config" "$work/start.pace"
+  start=$(now)
+  MORVU_PACE_LOG="$work/start.pace" "$bin" --root "$root" --windowed >"$work/start.out" 2>&1 &
+  game=$!
+  seen=
+  while kill -0 "$game" 2>/dev/null; do
+    t=$(now)
+    grep -q '^# title' "$work/start.pace" 2>/dev/null && { seen=$(echo "$t - $start" | bc); break; }
+    [ "$(echo "$t - $start > 30" | bc)" = 1 ] && break
+    sleep 0.01
+  done
+  kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; game=
   # The game's own record (MORVU_PACE_LOG): seconds from start-up to each screen's first frame.
-  echo "start-up: loading screen $(awk '$2 == "loading" {print $3}' "$work/start.pace") s," \
-       "title $(awk '$2 == "title" {print $3}' "$work/start.pace") s (the game's own clock)"
-else
-  echo "start-up: loading screen ${loading:-?} s, title ${title:-?} s (seen in the state log, written in blocks)"
-fi
+  echo "start-up $run: loading screen $(awk '$2 == "loading" {print $3}' "$work/start.pace") s," \
+       "title $(awk '$2 == "title" {print $3}' "$work/start.pace") s (the game's own clock);" \
+       "title seen ${seen:-?} s after launch; renderer: $(awk '$2 == "renderer" {$1 = $2 = ""; print substr($0, 3)}' "$work/start.pace")"
+done
 
 # ---- play in full screen ----------------------------------------------------
 MORVU_PACE_LOG="$work/play.pace" "$bin" --root "$root" --skip-title --state-log "$work/play.tsv" >"$work/play.out" 2>&1 &
@@ -90,18 +90,40 @@ if [ -s "$work/play.pace" ]; then
 fi
 kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; game=
 
-# ---- memory after a journey through the stages -------------------------------
-scripts="$here/tests/scripts/travel"
-cat "$scripts/town.txt" "$scripts/east.txt" "$scripts/north.txt" >"$work/journey.txt"
-samples=$(awk '!/^#/ && NF {s += $1} END {print s}' "$work/journey.txt")
-"$bin" --root "$root" --skip-title --no-enemies --input "$work/journey.txt" --frames "$samples" \
-  --state-log "$work/journey.tsv" >"$work/journey.out" 2>&1 &
-game=$!
-peak=0 last=0
-while kill -0 "$game" 2>/dev/null; do
-  m=$(rss_mb $game); [ -n "$m" ] && { last=$m; [ "$m" -gt "$peak" ] && peak=$m; }
-  sleep 0.5
+# ---- memory after journeys through the stages --------------------------------
+# The travel scripts chained into journeys from a new game; together they visit
+# every stage of the world. Each journey is one run of the game.
+scripts="$here/tests/scripts"
+journey() {
+  local name=$1 start=$2; shift 2
+  (cd "$scripts" && cat "$@") >"$work/$name.txt"
+  local samples
+  samples=$(awk '!/^#/ && NF {s += $1} END {print s}' "$work/$name.txt")
+  # shellcheck disable=SC2086
+  "$bin" --root "$root" $start --input "$work/$name.txt" --frames "$samples" \
+    --state-log "$work/$name.tsv" >"$work/$name.out" 2>&1 &
+  game=$!
+  local peak=0 last=0 m
+  while kill -0 "$game" 2>/dev/null; do
+    m=$(rss_mb $game); [ -n "$m" ] && { last=$m; [ "$m" -gt "$peak" ] && peak=$m; }
+    sleep 0.5
+  done
+  game=
+  local stages
+  stages=$(awk -F'\t' 'NR == 1 {for (i = 1; i <= NF; i++) if ($i == "stageId") c = i; next} {print $c}' "$work/$name.tsv" | sort -un | tr '\n' ' ')
+  echo "journey $name ($samples samples, stages $stages): resident ${last} MB at the end, peak ${peak} MB"
+  echo "$stages" >>"$work/visited"
+}
+walk="--skip-title --no-enemies"
+journey town "$walk" travel/town.txt travel/east.txt travel/north.txt
+journey fields "$walk --stage 9 --entry 2768,0,320" travel/far_east.txt
+journey west "$walk" town_west.txt travel/west.txt
+journey underground "$walk --stage 22 --entry 1936,0,320" travel/stage22.txt travel/underground.txt travel/crypt.txt
+journey coast "$walk --stage 37 --entry 672,296,3" travel/coast.txt travel/harbour.txt
+journey snow "$walk --stage 54 --entry 672,296,3" travel/snow.txt travel/barrow.txt
+# The whole-game replays: from the title, fighting all the way.
+for replay in "$scripts"/replays/*.txt; do
+  rm -rf "$work/data" "$work/config"
+  journey "$(basename "$replay" .txt)" "" "replays/$(basename "$replay")"
 done
-game=
-stages=$(awk -F'\t' 'NR == 1 {for (i = 1; i <= NF; i++) if ($i == "stageId") c = i; next} {print $c}' "$work/journey.tsv" | sort -un | tr '\n' ' ')
-echo "journey ($samples samples, stages $stages): resident ${last} MB at the end, peak ${peak} MB"
+echo "stages visited in all: $(tr ' ' '\n' <"$work/visited" | grep -v '^0*$' | sort -un | wc -l)"

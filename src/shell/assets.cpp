@@ -28,35 +28,71 @@ void loadHeroineSheet(Platform& dx, ImageBank& bank, const char* path) {
   bank.heroineLoaded = true;
 }
 
-void loadImageBank(Platform& dx, ImageBank& bank) {
-  loadHeroineSheet(dx, bank, "acobmp\\acoallb.bmp");
-  loadCells(dx, "acobmp\\suball.bmp", 4, 2, 2, 128, 128, bank.shopkeeper);
-  loadCells(dx, "acobmp\\serifu.bmp", 4, 1, 4, 256, 64, bank.balloon);
-  bank.styleWindow = dx.LoadGraph("acobmp\\window.bmp");
-  bank.snow = dx.LoadGraph("acobmp\\snow.bmp");
-  loadCells(dx, "acobmp\\fire.bmp", 8, 1, 8, 32, 16, bank.fire);
-  loadCells(dx, "acobmp\\gass.bmp", 8, 4, 2, 32, 32, bank.gas);
+namespace {
+
+// Loads a picture of the bank, or only asks the worker to decode its file ahead.
+struct BankLoader {
+  Platform& dx;
+  void heroine(const char* path, ImageBank& bank) { loadHeroineSheet(dx, bank, path); }
+  void one(const char* path, int& handle) {
+    if (handle < 0) handle = dx.LoadGraph(path);  // the loading picture may be there already
+  }
+  template <size_t N>
+  void cells(const char* path, int count, int columns, int rows, int w, int h, std::array<int, N>& out) {
+    loadCells(dx, path, count, columns, rows, w, h, out);
+  }
+};
+struct BankPrefetcher {
+  Platform& dx;
+  void heroine(const char* path, ImageBank&) { dx.prefetchGraph(path); }
+  void one(const char* path, int&) { dx.prefetchGraph(path); }
+  template <size_t N>
+  void cells(const char* path, int, int, int, int, int, std::array<int, N>&) { dx.prefetchGraph(path); }
+};
+
+// Every shared picture, in manifest order.
+template <class Op>
+void visitImageBank(ImageBank& bank, Op&& op) {
+  op.heroine("acobmp\\acoallb.bmp", bank);
+  op.cells("acobmp\\suball.bmp", 4, 2, 2, 128, 128, bank.shopkeeper);
+  op.cells("acobmp\\serifu.bmp", 4, 1, 4, 256, 64, bank.balloon);
+  op.one("acobmp\\window.bmp", bank.styleWindow);
+  op.one("acobmp\\snow.bmp", bank.snow);
+  op.cells("acobmp\\fire.bmp", 8, 1, 8, 32, 16, bank.fire);
+  op.cells("acobmp\\gass.bmp", 8, 4, 2, 32, 32, bank.gas);
   for (int kind = 0; kind < kEnemyKinds; ++kind)
-    dx.LoadDivGraph(enemySheetPath(kind).c_str(), sheetCells(kind), 6, 3, 128, 128, bank.enemy[size_t(kind)].data());
-  loadCells(dx, "acobmp\\juujiall.bmp", 24, 6, 4, 64, 64, bank.cross);
-  loadCells(dx, "acobmp\\ball.bmp", 32, 8, 4, 64, 64, bank.orb);
-  bank.waterOverlay = dx.LoadGraph("bmp\\water.bmp");
-  loadCells(dx, "acobmp\\acomon.bmp", 43, 5, 9, 70, 53, bank.thumbnail);
-  loadCells(dx, "acobmp\\alffonts.bmp", 108, 13, 9, 32, 32, bank.letter);
-  loadCells(dx, "acobmp\\numfonts.bmp", 40, 10, 4, 32, 32, bank.digit);
-  loadCells(dx, "acobmp\\hiru.bmp", 2, 1, 2, 128, 32, bank.healPlate);
-  loadCells(dx, "acobmp\\bless.bmp", 2, 1, 2, 128, 32, bank.blessPlate);
-  loadCells(dx, "acobmp\\holy.bmp", 2, 1, 2, 128, 32, bank.holyPlate);
-  loadCells(dx, "acobmp\\blaster.bmp", 8, 4, 2, 64, 64, bank.blaster);
-  loadCells(dx, "acobmp\\water.bmp", 4, 2, 2, 128, 128, bank.waterSpell);
-  loadCells(dx, "acobmp\\torunedo.bmp", 4, 2, 2, 128, 128, bank.tornado);
-  loadCells(dx, "acobmp\\thund.bmp", 4, 4, 1, 64, 256, bank.thunder);
-  loadCells(dx, "acobmp\\warp.bmp", 6, 3, 2, 128, 128, bank.warp);
-  loadCells(dx, "acobmp\\yajirusi.bmp", 30, 10, 3, 48, 48, bank.cursor);
-  loadCells(dx, "acobmp\\yajirusimini.bmp", 30, 10, 3, 16, 16, bank.cursorMini);
-  bank.logo = dx.LoadGraph("acobmp\\acotitle.bmp");
-  bank.portrait = dx.LoadGraph("acobmp\\tatiaco.bmp");
-  bank.loading = dx.LoadGraph(kLoadingPicture);
+    op.cells(enemySheetPath(kind).c_str(), sheetCells(kind), 6, 3, 128, 128, bank.enemy[size_t(kind)]);
+  op.cells("acobmp\\juujiall.bmp", 24, 6, 4, 64, 64, bank.cross);
+  op.cells("acobmp\\ball.bmp", 32, 8, 4, 64, 64, bank.orb);
+  op.one("bmp\\water.bmp", bank.waterOverlay);
+  op.cells("acobmp\\acomon.bmp", 43, 5, 9, 70, 53, bank.thumbnail);
+  op.cells("acobmp\\alffonts.bmp", 108, 13, 9, 32, 32, bank.letter);
+  op.cells("acobmp\\numfonts.bmp", 40, 10, 4, 32, 32, bank.digit);
+  op.cells("acobmp\\hiru.bmp", 2, 1, 2, 128, 32, bank.healPlate);
+  op.cells("acobmp\\bless.bmp", 2, 1, 2, 128, 32, bank.blessPlate);
+  op.cells("acobmp\\holy.bmp", 2, 1, 2, 128, 32, bank.holyPlate);
+  op.cells("acobmp\\blaster.bmp", 8, 4, 2, 64, 64, bank.blaster);
+  op.cells("acobmp\\water.bmp", 4, 2, 2, 128, 128, bank.waterSpell);
+  op.cells("acobmp\\torunedo.bmp", 4, 2, 2, 128, 128, bank.tornado);
+  op.cells("acobmp\\thund.bmp", 4, 4, 1, 64, 256, bank.thunder);
+  op.cells("acobmp\\warp.bmp", 6, 3, 2, 128, 128, bank.warp);
+  op.cells("acobmp\\yajirusi.bmp", 30, 10, 3, 48, 48, bank.cursor);
+  op.cells("acobmp\\yajirusimini.bmp", 30, 10, 3, 16, 16, bank.cursorMini);
+  op.one("acobmp\\acotitle.bmp", bank.logo);
+  op.one("acobmp\\tatiaco.bmp", bank.portrait);
+  op.one(kLoadingPicture, bank.loading);
+}
+
+}  // namespace
+
+void prefetchImageBank(Platform& dx) {
+  ImageBank unused;
+  visitImageBank(unused, BankPrefetcher{dx});
+}
+
+void loadImageBank(Platform& dx, ImageBank& bank) {
+  visitImageBank(bank, BankLoader{dx});
+  bank.loaded = true;
   // Every stage's pictures are made known now: entering a stage, or asking for
   // the pictures of the stages next door, then allocates nothing in play.
   for (const StageInfo& s : kStages) {
@@ -121,6 +157,13 @@ void loadSounds(Game& game) {
 bool runLoadingScreen(Game& game) {
   Platform& dx = game.dx;
   game.screen = Screen::Loading;
+  // Shown at once: the shared pictures are decoded by the worker while the
+  // screen fades in, and taken over in frame 128 with the sounds.
+  const bool loadBank = !game.img.loaded;
+  if (loadBank) {
+    prefetchImageBank(dx);
+    game.img.loading = dx.LoadGraph(kLoadingPicture);
+  }
   dx.SetFontSize(24);
   for (int k = 1;; ++k) {
     if (!beginFrame(game, false)) return false;
@@ -134,7 +177,10 @@ bool runLoadingScreen(Game& game) {
       dx.DrawBox(300, 402, 500, 422, kBarRed, 1);
     }
     dx.SetDrawBlendMode(0, 0);
-    if (k == 128) loadSounds(game);
+    if (k == 128) {
+      if (loadBank) loadImageBank(dx, game.img);
+      loadSounds(game);
+    }
     drawProblems(game);
     if (k == 256) return true;
     dx.ScreenFlip();

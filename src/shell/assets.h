@@ -31,6 +31,7 @@ struct ImageBank {
   int logo = -1;                      // acotitle.bmp
   int portrait = -1;                  // tatiaco.bmp
   int loading = -1;                   // vact.bmp
+  bool loaded = false;                // loadImageBank has run
 };
 
 struct SoundBank {
@@ -49,9 +50,12 @@ struct SoundBank {
 
 // Loads the shared pictures in manifest order.
 void loadImageBank(Platform& dx, ImageBank& bank);
+// Asks the picture worker to decode the shared pictures ahead of loadImageBank.
+void prefetchImageBank(Platform& dx);
 // Loads one of the three heroine sheets ("acobmp\\acoall.bmp", ...) into the bank.
 void loadHeroineSheet(Platform& dx, ImageBank& bank, const char* path);
-// The loading screen; loads the SoundBank at its frame 128. False if the window was closed.
+// The loading screen; loads the SoundBank at its frame 128, and the ImageBank
+// then too unless it was loaded before. False if the window was closed.
 bool runLoadingScreen(Game& game);
 
 }  // namespace morvu

@@ -249,7 +249,6 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
   readConfig(dx, game->buttons);
   game->buttons.deriveMasks();
   setUpOptions(*game, cl);
-  loadImageBank(dx, game->img);
   dx.SetDrawScreen(-2);
   dx.SetWaitVSyncFlag(0);
   runLoadingScreen(*game);
