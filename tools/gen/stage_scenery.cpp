@@ -268,7 +268,7 @@ int stageLevelGround(const morvu::TileMap& map, int c0, int c1) { return levelGr
 
 Arena stageArena(int stageId) {
   switch (stageId) {
-    case 13: return {95, 156};
+    case 13: return {97, 125};
     case 17: return {22, 75};
     case 21: return {22, 72};
     case 36: return {22, 86};
