@@ -103,11 +103,13 @@ journey() {
   "$bin" --root "$root" $start --input "$work/$name.txt" --frames "$samples" \
     --state-log "$work/$name.tsv" >"$work/$name.out" 2>&1 &
   game=$!
-  local peak=0 last=0 m
+  # "At the end" is a second before the run ends (its last samples are taken while it shuts down).
+  local peak=0 last=0 before=0 m
   while kill -0 "$game" 2>/dev/null; do
-    m=$(rss_mb $game); [ -n "$m" ] && { last=$m; [ "$m" -gt "$peak" ] && peak=$m; }
+    m=$(rss_mb $game); [ -n "$m" ] && { before=$last; last=$m; [ "$m" -gt "$peak" ] && peak=$m; }
     sleep 0.5
   done
+  last=$before
   game=
   local stages
   stages=$(awk -F'\t' 'NR == 1 {for (i = 1; i <= NF; i++) if ($i == "stageId") c = i; next} {print $c}' "$work/$name.tsv" | sort -un | tr '\n' ' ')
