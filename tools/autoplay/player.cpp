@@ -88,6 +88,12 @@ class Player {
   float ladderNear(const Game& g) const;
   bool pitAhead(const Game& g, float x) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
+  // A gallery run with a kind in the stage that has yet to beat her: no
+  // healing, resting or shopping until it has.
+  bool wantsDefeat(const Game& g) const {
+    float x = 0;
+    return galleryTarget(g, x);
+  }
   struct Purchase { int spot = -1, category = 0, row = 0; };
   Purchase bestPurchase(const Game& g, int onlySpot) const;
   uint32_t shop(Game& g);
@@ -488,7 +494,7 @@ bool Player::stageEmpty(const Game& g) const {
 bool Player::rest(Game& g) {
   const Heroine& h = g.heroine;
   const HeroineStats& s = h.stats;
-  if (opt_.gallery || h.airState == 2 || h.attacking) return resting_ = false;
+  if (wantsDefeat(g) || h.airState == 2 || h.attacking) return resting_ = false;
   const bool empty = stageEmpty(g);
   if (resting_ && s.HP < restHP_) {
     // Something reaches her where she crouches: get up and deal with it.
@@ -523,7 +529,7 @@ uint32_t Player::fight(Game& g, bool& busy) {
     const EnemyKind& kind = enemyKind(k);
     if (opt_.gallery && !g.galleryFlags[size_t(k)]) continue;  // let it win
     // A kind she all but never hits is passed by, not fought.
-    if (!opt_.gallery && hitChance(g, k) < 0.15) continue;
+    if (hitChance(g, k) < 0.15) continue;
     for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
       if (e.state != SlotActive) continue;
       // Where her swing reaches: from above her head to below her feet.
@@ -533,7 +539,8 @@ uint32_t Player::fight(Game& g, bool& busy) {
     }
   }
   // Heal when low, if she can.
-  if (!opt_.gallery && s.HP * 100 < s.MHP * 40 && s.SP >= healCost(s.MSP) && !h.healActive && !h.attacking && h.airState == 0) {
+  const bool wanted = wantsDefeat(g);
+  if (!wanted && s.HP * 100 < s.MHP * 40 && s.SP >= healCost(s.MSP) && !h.healActive && !h.attacking && h.airState == 0) {
     busy = true;
     return lastPad_ & g.buttons.skill() ? 0 : g.buttons.skill();
   }
@@ -542,7 +549,7 @@ uint32_t Player::fight(Game& g, bool& busy) {
   const uint32_t towards = bestDx > 0 ? pad::kRight : pad::kLeft;
   // The blessing (STR and DEX up for a long while) before a fight.
   const int32_t blessingCost = g.heroine.derived.INT / 5 * 4 + 40;
-  if (!opt_.gallery && std::fabs(bestDx) < reach + 160 && h.blessingPhase == 0 && h.holyPhase != 1 &&
+  if (!wanted && std::fabs(bestDx) < reach + 160 && h.blessingPhase == 0 && h.holyPhase != 1 &&
       !h.healActive && h.airState == 0 && !h.attacking && s.SP >= blessingCost + healCost(s.MSP)) {
     busy = true;
     return lastPad_ ? 0 : (towards | g.buttons.skill());
@@ -566,7 +573,7 @@ uint32_t Player::fight(Game& g, bool& busy) {
   for (const NpcSpot& sp : g.world.spots)
     if (sp.active && std::fabs(float(sp.x) - x) < 160) doorNear = true;
   int wantFacing = bestDx > 0 ? 0 : 1;
-  if (!opt_.gallery && !doorNear && std::fabs(bestDx) < 360 && h.facing == wantFacing && h.holyPhase == 0 && h.airState == 0 &&
+  if (!wanted && !doorNear && std::fabs(bestDx) < 360 && h.facing == wantFacing && h.holyPhase == 0 && h.airState == 0 &&
       !h.attacking && s.SP >= holyLightCost(s.MSP) + healCost(s.MSP)) {
     busy = true;
     return lastPad_ ? 0 : (pad::kUp | g.buttons.skill());
@@ -598,7 +605,7 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   } else {
     goal_ = routeGoal_;
   }
-  Purchase buy = opt_.gallery ? Purchase{} : bestPurchase(g, -1);
+  Purchase buy = wantsDefeat(g) ? Purchase{} : bestPurchase(g, -1);
   if (buy.spot >= 0) {
     float spotX = float(g.world.spots[size_t(buy.spot)].x);
     lastProgressFrame_ = g.play.frameCounter;
