@@ -12,7 +12,11 @@ namespace {
 // places yet follow the scale of the placed ones: a standard kind's hit
 // points grow with its experience reward roughly as reward^0.78, a large
 // kind has ten times its reward, and rooted kinds stand still like the
-// mandrake (speed 0, no draw).
+// mandrake (speed 0, no draw). Set by play instead: the grey wolf, the
+// snow's common foe, falls in some thirty landed swings of a heroine of
+// level 20 or so; the two lords, whose evasion no swing gets past below DEX
+// 75 and 85, are a long fight for one who has come that far (some hundred
+// landed swings at level 45 with DEX about 110).
 constexpr std::array<SpawnValues, kKindCount> kSpawn = {{
     {190000, 0.9, true},    // 0 marsh giant
     {430000, 1.0, true},    // 1 marsh titan
@@ -52,10 +56,10 @@ constexpr std::array<SpawnValues, kKindCount> kSpawn = {{
     {145000, 0.9, true},    // 35 skeleton knight
     {5000, 0.7, true},      // 36 skeleton archer
     {170000, 0.7, true},    // 37 skeleton marksman
-    {3000000, 0.9, true},   // 38 skeleton lord
-    {21000, 1.4, true},     // 39 grey wolf
+    {80000, 0.9, true},     // 38 skeleton lord
+    {9000, 1.4, true},      // 39 grey wolf
     {200000, 1.5, true},    // 40 dire wolf
-    {3000000, 1.5, true},   // 41 wolf lord
+    {100000, 1.5, true},    // 41 wolf lord
 }};
 
 constexpr int kSlotDraws = 64;  // after this many occupied picks the last one is overwritten

@@ -246,26 +246,36 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
     game->log = &log;
   }
 
-  readConfig(dx, game->buttons);
-  game->buttons.deriveMasks();
-  setUpOptions(*game, cl);
-  dx.SetDrawScreen(-2);
-  dx.SetWaitVSyncFlag(0);
-  runLoadingScreen(*game);
-  dx.ClearDrawScreen();
-  readGalleryFlags(dx, game->galleryFlags);
-  runPlayLoop(*game);
+  playGame(*game, [&cl](Game& g) { setUpOptions(g, cl); });
 
   // Full screen switched with F11 or Alt+Enter is kept like the option.
   if (!dx.headless() && game->options.fullscreen != dx.fullscreen()) {
     game->options.fullscreen = dx.fullscreen();
     writeOptions(dx, game->options);
   }
-  game->screen = Screen::Shutdown;
-  finishStateLog(*game);
+  return endGame(*game) ? 0 : 2;
+}
+
+void playGame(Game& game, const std::function<void(Game&)>& setUpOptions) {
+  Platform& dx = game.dx;
+  readConfig(dx, game.buttons);
+  game.buttons.deriveMasks();
+  if (setUpOptions) setUpOptions(game);
+  dx.SetDrawScreen(-2);
+  dx.SetWaitVSyncFlag(0);
+  runLoadingScreen(game);
+  dx.ClearDrawScreen();
+  readGalleryFlags(dx, game.galleryFlags);
+  runPlayLoop(game);
+}
+
+bool endGame(Game& game) {
+  Platform& dx = game.dx;
+  game.screen = Screen::Shutdown;
+  finishStateLog(game);
   dx.InitGraph(0);
   dx.InitSoundMem(0);
-  return dx.DxLib_End() == 0 ? 0 : 2;
+  return dx.DxLib_End() == 0;
 }
 
 }  // namespace morvu

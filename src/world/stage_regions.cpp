@@ -21,7 +21,7 @@ namespace {
 
 enum Kind : int {
   MarshGiant = 0, MarshTitan = 1, Frog = 3, Roach = 4, GiantRoach = 5, Polyp = 6, RollingShell = 8, Anemone = 9,
-  Toad = 12, PoisonMushroom = 14, Viper = 16, Serpent = 17, ElderMandrake = 18, GoldenBeetle = 19, ElderTree = 25,
+  Toad = 12, PoisonMushroom = 14, WalkingTree = 23, Viper = 16, Serpent = 17, ElderMandrake = 18, GoldenBeetle = 19, ElderTree = 25,
   Buzzer = 28, QueenBuzzer = 30, BatLord = 31, CaveBat = 32, BloodBat = 33, Skeleton = 34, SkeletonKnight = 35,
   SkeletonArcher = 36, SkeletonMarksman = 37, SkeletonLord = 38, GreyWolf = 39, DireWolf = 40, WolfLord = 41,
 };
@@ -90,8 +90,11 @@ constexpr Placement kEnemies25[] = {
 };
 constexpr Exit kExits25[] = {{ExitLeft, kArenaEastEnd, 36, kFromEast}, {ExitRight, kWestEnd, 24, kFromWest}};
 
+// The crypt's guard stands with the beetle and the bat lord: knights and
+// marksmen no swing of a heroine new to the deep can touch.
 constexpr Placement kEnemies36[] = {
-    {GoldenBeetle, 1136, 344}, {BatLord, 1872, 234},
+    {GoldenBeetle, 1136, 344}, {SkeletonKnight, 1520, 344}, {BatLord, 1872, 234}, {SkeletonMarksman, 2080, 344},
+    {SkeletonMarksman, 2528, 344}, {SkeletonKnight, 2656, 344},
 };
 constexpr Exit kExits36[] = {{ExitRight, kWestEnd, 25, kFromWest}};
 
@@ -120,16 +123,19 @@ constexpr Placement kEnemies43[] = {
 };
 constexpr Exit kExits43[] = {{ExitLeft, kEastEnd, 41, kFromEast}, {ExitRight, kWestEnd, 53, kFromWest}};
 
+// The elder mandrake roots in the marsh at the arena's west end.
 constexpr Placement kEnemies53[] = {
-    {MarshGiant, 1936, 344}, {MarshTitan, 2736, 344},
+    {ElderMandrake, 1200, 344}, {MarshGiant, 1936, 344}, {MarshTitan, 2736, 344},
 };
 constexpr Exit kExits53[] = {{ExitLeft, kEastEnd, 43, kFromEast}};
 
 // ---- The snowfields ----
 
+// The first snowfield eases her in: walking pines and an archer, two grey
+// wolves at the far end; the packs run deeper in.
 constexpr Placement kEnemies54[] = {
-    {GreyWolf, 1392, 312}, {GreyWolf, 2128, 280}, {GreyWolf, 3056, 280}, {ElderTree, 3472, 216},
-    {GreyWolf, 3920, 312}, {ElderTree, 4656, 312},
+    {WalkingTree, 1392, 312}, {WalkingTree, 2128, 280}, {GreyWolf, 3056, 280}, {WalkingTree, 3472, 216},
+    {SkeletonArcher, 3920, 312}, {GreyWolf, 4656, 312},
 };
 // Back west, the way she came: out at the town's east door.
 constexpr Exit kExits54[] = {{ExitLeft, 2400, 1, 320}, {ExitRight, kWestEnd, 57, kFromWest}};
@@ -137,14 +143,14 @@ constexpr Exit kExits54[] = {{ExitLeft, 2400, 1, 320}, {ExitRight, kWestEnd, 57,
 // The snowfields' merchant shelters below the cliff.
 constexpr Spot kSpots57[] = {{3, 944, 320}};
 constexpr Placement kEnemies57[] = {
-    {GreyWolf, 1392, 312}, {ElderMandrake, 1936, 152}, {QueenBuzzer, 2576, 168}, {GreyWolf, 3216, 344},
-    {ElderTree, 3600, 248}, {DireWolf, 4176, 248}, {GreyWolf, 4816, 312},
+    {GreyWolf, 1392, 312}, {GreyWolf, 3216, 344}, {GreyWolf, 3600, 248}, {GreyWolf, 4176, 248},
+    {GreyWolf, 4816, 312},
 };
 constexpr Exit kExits57[] = {{ExitLeft, kEastEnd, 54, kFromEast}, {ExitRight, kWestEnd, 60, kFromWest}};
 
 constexpr Placement kEnemies60[] = {
-    {GreyWolf, 1360, 312}, {DireWolf, 2000, 344}, {SkeletonKnight, 2576, 248}, {SkeletonMarksman, 3056, 248},
-    {SkeletonKnight, 3216, 248}, {ElderTree, 3728, 312}, {SkeletonMarksman, 4176, 312}, {DireWolf, 4656, 312},
+    {GreyWolf, 1360, 312}, {GreyWolf, 2000, 344}, {GreyWolf, 2576, 248}, {GreyWolf, 3056, 248},
+    {ElderTree, 3728, 312}, {DireWolf, 4656, 312},
 };
 constexpr Exit kExits60[] = {{ExitLeft, kEastEnd, 57, kFromEast}, {ExitRight, kWestEnd, 71, kFromWest}};
 

@@ -1,5 +1,6 @@
 // morvu_autoplay: plays the game along a route and writes the replay, its
 // checkpoints and a difficulty report; or checks a replay's state log.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -203,7 +204,9 @@ int main(int argc, char** argv) {
   if (!replay(out, game, work, log, flags, replaySeconds)) return 1;
   ReplayExpectation e;
   std::string error;
-  if (!readExpectationFromLog(log, 250, e, &error)) {
+  // A checkpoint every 250 samples, or some 2000 over a long game.
+  const long every = std::max(250L, long(outcome.pads.size()) / 2000 / 250 * 250);
+  if (!readExpectationFromLog(log, every, e, &error)) {
     std::fprintf(stderr, "morvu_autoplay: %s\n", error.c_str());
     return 1;
   }

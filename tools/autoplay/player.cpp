@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "enemies/combat_params.h"
 #include "enemies/enemy_groups.h"
 #include "play/heroine_attack.h"
 #include "play/items.h"
@@ -45,7 +47,10 @@ struct Goal {
 class Player {
  public:
   Player(const PlayerOptions& o, std::string outcomeFile)
-      : opt_(o), outcomeFile_(std::move(outcomeFile)), started_(Clock::now()), random_(o.seed) {}
+      : opt_(o), outcomeFile_(std::move(outcomeFile)), started_(Clock::now()), random_(o.seed) {
+    for (size_t i = 0; i < o.grindLevel.size(); ++i)
+      if (o.grindLevel[i] > 0) searchFrom_ = i + 1;
+  }
 
   ScriptInput decide(Game& g, long sample);
 
@@ -54,8 +59,11 @@ class Player {
   void checkpoint(Game& g);
   [[noreturn]] void failStretch();
   [[noreturn]] void finish();
+  // The search begins past the route's last grinding stage: grinding goes
+  // well enough as it comes, and the time is kept for the way on.
   bool searching() const {
-    return std::chrono::duration<double>(Clock::now() - started_).count() < opt_.searchMinutes * 60;
+    if (routeIndex_ < searchFrom_ || !searchStarted_) return false;
+    return std::chrono::duration<double>(Clock::now() - searchStart_).count() < opt_.searchMinutes * 60;
   }
   unsigned roll(unsigned n) {
     random_ = random_ * 1103515245u + 12345u;
@@ -68,6 +76,11 @@ class Player {
   uint32_t statusScreen(Game& g);
   uint32_t walk(Game& g, uint32_t& pad);
   uint32_t fight(Game& g, bool& busy);
+  bool rest(Game& g);
+  double hitChance(const Game& g, int kind) const;
+  bool enemyWithin(const Game& g, float range) const;
+  bool stageEmpty(const Game& g) const;
+  int dexWanted(const Game& g) const;
   void enterStage(Game& g);
   Goal goalOf(const Game& g, int next) const;
   float herX(const Game& g) const;
@@ -75,6 +88,12 @@ class Player {
   float ladderNear(const Game& g) const;
   bool pitAhead(const Game& g, float x) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
+  // A gallery run with a kind in the stage that has yet to beat her: no
+  // healing, resting or shopping until it has.
+  bool wantsDefeat(const Game& g) const {
+    float x = 0;
+    return galleryTarget(g, x);
+  }
   struct Purchase { int spot = -1, category = 0, row = 0; };
   Purchase bestPurchase(const Game& g, int onlySpot) const;
   uint32_t shop(Game& g);
@@ -90,7 +109,9 @@ class Player {
 
   PlayerOptions opt_;
   std::string outcomeFile_;
-  Clock::time_point started_;
+  Clock::time_point started_, searchStart_;
+  size_t searchFrom_ = 0;
+  bool searchStarted_ = false;
   unsigned random_;
   PlayerOutcome out_;
   uint32_t lastPad_ = 0;
@@ -104,7 +125,7 @@ class Player {
 
   // Stretch bookkeeping.
   int attempt_ = 0;
-  int stretchDefeats_ = 0;
+  int stretchDefeats_ = 0, stretchPits_ = 0;
   long lastCheckpointFrame_ = 0;
   float bestDistance_ = 1e9f;
   long lastProgressFrame_ = 0;
@@ -129,6 +150,11 @@ class Player {
   // Grinding: sweeping the stage to its far end first, or heading back into the grinding stage.
   bool sweeping_ = false, returning_ = false;
   float sweepX_ = 0;
+  // Crouching to get HP and SP back: after a hard fight, and in a stage
+  // without enemies before she goes on.
+  bool resting_ = false;
+  int restHP_ = 0;        // HP when the rest began, or at its last check
+  long noRestUntil_ = 0;  // hurt while resting: no rest in that place for a while
 };
 
 float Player::herX(const Game& g) const { return g.world.cameraX + g.heroine.x; }
@@ -289,6 +315,10 @@ void Player::enterStage(Game& g) {
     failStretch();
   }
   stage_ = now;
+  if (routeIndex_ >= searchFrom_ && !returning_ && !searchStarted_) {
+    searchStarted_ = true;
+    searchStart_ = Clock::now();
+  }
   if (!out_.visits.empty()) out_.visits.back().frames = g.play.frameCounter - out_.visits.back().arrivalPlayFrame;
   StageVisit v;
   const HeroineStats& s = g.heroine.stats;
@@ -328,6 +358,7 @@ void Player::enterStage(Game& g) {
 void Player::checkpoint(Game& g) {
   lastCheckpointFrame_ = g.play.frameCounter;
   stretchDefeats_ = 0;
+  stretchPits_ = 0;
   if (!searching()) return;
   std::fflush(nullptr);
   for (int a = 0; a < opt_.attempts; ++a) {
@@ -398,15 +429,32 @@ uint32_t Player::title(Game& g) {
   }
 }
 
-// Level-up points: DEX first, as the quicker enemies dodge most swings of a
-// clumsy hand; then STR, with VIT and DEX kept at a share of it.
+// Level-up points: DEX first while she misses the quicker kinds of the stage
+// too often (a swing misses when a draw falls below twice the kind's flee
+// less her DEX), VIT kept at a third of DEX so that she lives to swing; then
+// STR, VIT and DEX at shares of each other.
+int Player::dexWanted(const Game& g) const {
+  int want = 20 + g.heroine.stats.level;
+  for (int k = 0; k < kKindCount; ++k) {
+    int flee = combatParams(k).flee;
+    if (flee > 100) continue;  // out of reach of points alone: passed by, not fought
+    for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots)
+      if (e.state == SlotActive || e.state == SlotPlaced) want = std::max(want, flee - 20);
+  }
+  return std::min(want, 100);
+}
+
 uint32_t Player::statusScreen(Game& g) {
   const HeroineStats& s = g.heroine.stats;
   int target = kStatusExitRow;
   struct Choice { int row; int32_t base; int weight; };
-  const Choice choices[] = {{0, s.baseSTR, 3}, {2, s.baseVIT, 2}, {4, s.baseDEX, 3}, {1, s.baseAGI, 1}};
+  const Choice choices[] = {{0, s.baseSTR, 3}, {2, s.baseVIT, 2}, {4, s.baseDEX, 2}};
   double best = 1e9;
-  if (s.baseDEX < 30 && statCost(s.baseDEX) <= s.statPoints) best = -1, target = 4;
+  const int dex = g.heroine.derived.DEX;
+  if (dex < dexWanted(g) && statCost(s.baseDEX) <= s.statPoints) {
+    best = -1;
+    target = s.baseVIT * 3 < s.baseDEX && statCost(s.baseVIT) <= s.statPoints ? 2 : 4;
+  }
   for (const Choice& c : choices) {
     if (statCost(c.base) > s.statPoints) continue;
     double need = double(c.base) / c.weight;
@@ -416,6 +464,57 @@ uint32_t Player::statusScreen(Game& g) {
   if (cursor < target) return tap(pad::kDown);
   if (cursor > target) return tap(pad::kUp);
   return tap(g.buttons.confirm());
+}
+
+// The share of her swings that land on a kind, with the blessing in force.
+double Player::hitChance(const Game& g, int kind) const {
+  const Heroine& h = g.heroine;
+  double missing = 2.0 * (combatParams(kind).flee - (h.derived.DEX + h.blessingPower));
+  return std::clamp(1.0 - missing / 101.0, 0.0, 1.0);
+}
+
+bool Player::enemyWithin(const Game& g, float range) const {
+  float x = herX(g);
+  for (int k = 0; k < kKindCount; ++k)
+    for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots)
+      if (e.state == SlotActive && std::fabs(e.x - x) < range && e.y > g.heroine.y - 200 && e.y < 480) return true;
+  return false;
+}
+
+bool Player::stageEmpty(const Game& g) const {
+  for (int k = 0; k < kKindCount; ++k)
+    for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots)
+      if (e.state == SlotActive || e.state == SlotPlaced) return false;
+  return true;
+}
+
+// Crouches (HP and SP come back several times faster) after a hard fight
+// with nothing awake near by, and in a stage without enemies until she is
+// whole again before she goes on.
+bool Player::rest(Game& g) {
+  const Heroine& h = g.heroine;
+  const HeroineStats& s = h.stats;
+  if (wantsDefeat(g) || h.airState == 2 || h.attacking) return resting_ = false;
+  const bool empty = stageEmpty(g);
+  if (resting_ && s.HP < restHP_) {
+    // Something reaches her where she crouches: get up and deal with it.
+    resting_ = false;
+    noRestUntil_ = g.play.frameCounter + 1500;
+  }
+  restHP_ = s.HP;
+  if (!empty && g.play.frameCounter < noRestUntil_) return false;
+  if (!resting_) {
+    bool hurt = s.HP * 100 < s.MHP * 55 || (s.SP < healCost(s.MSP) && s.HP * 100 < s.MHP * 80);
+    bool whole = s.HP >= s.MHP && s.SP >= s.MSP;
+    resting_ = empty ? !whole : hurt && !enemyWithin(g, 260);
+  } else {
+    bool done = empty ? s.HP >= s.MHP && s.SP >= s.MSP
+                      : s.HP * 100 >= s.MHP * 95 && s.SP * 100 >= s.MSP * 60;
+    if (done || (!empty && enemyWithin(g, 160))) resting_ = false;
+  }
+  if (!resting_) return false;
+  lastProgressFrame_ = g.play.frameCounter;
+  return true;
 }
 
 uint32_t Player::fight(Game& g, bool& busy) {
@@ -429,6 +528,8 @@ uint32_t Player::fight(Game& g, bool& busy) {
   for (int k = 0; k < kKindCount; ++k) {
     const EnemyKind& kind = enemyKind(k);
     if (opt_.gallery && !g.galleryFlags[size_t(k)]) continue;  // let it win
+    // A kind she all but never hits is passed by, not fought.
+    if (hitChance(g, k) < 0.15) continue;
     for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
       if (e.state != SlotActive) continue;
       // Where her swing reaches: from above her head to below her feet.
@@ -438,16 +539,30 @@ uint32_t Player::fight(Game& g, bool& busy) {
     }
   }
   // Heal when low, if she can.
-  if (!opt_.gallery && s.HP * 100 < s.MHP * 40 && s.SP >= healCost(s.MSP) && !h.healActive && !h.attacking && h.airState == 0) {
+  const bool wanted = wantsDefeat(g);
+  if (!wanted && s.HP * 100 < s.MHP * 40 && s.SP >= healCost(s.MSP) && !h.healActive && !h.attacking && h.airState == 0) {
     busy = true;
     return lastPad_ & g.buttons.skill() ? 0 : g.buttons.skill();
   }
   if (bestDx > 1e8f) return 0;
   float reach = 58 + bestWidth / 2.0f + reachBonus_;
+  const uint32_t towards = bestDx > 0 ? pad::kRight : pad::kLeft;
+  // The blessing (STR and DEX up for a long while) before a fight.
+  const int32_t blessingCost = g.heroine.derived.INT / 5 * 4 + 40;
+  if (!wanted && std::fabs(bestDx) < reach + 160 && h.blessingPhase == 0 && h.holyPhase != 1 &&
+      !h.healActive && h.airState == 0 && !h.attacking && s.SP >= blessingCost + healCost(s.MSP)) {
+    busy = true;
+    return lastPad_ ? 0 : (towards | g.buttons.skill());
+  }
   bool ahead = (bestDx > 0) == (goal_.x > x);
   if (std::fabs(bestDx) < reach || (!ahead && std::fabs(bestDx) < reach + 20)) {
     busy = true;
     int wantFacing = bestDx > 0 ? 0 : 1;
+    // A pit just beyond: her swings' last blow lunges forward into it. Step
+    // back and let the enemy come.
+    const float side = bestDx > 0 ? 1.0f : -1.0f;
+    if (h.airState == 0 && !h.attacking && pitAhead(g, x + side * (kHeroineWidth / 2 + 40)))
+      return bestDx > 0 ? pad::kLeft : pad::kRight;
     if (h.facing != wantFacing && !h.attacking) return bestDx > 0 ? pad::kRight : pad::kLeft;
     return tap(g.buttons.attack());
   }
@@ -458,7 +573,7 @@ uint32_t Player::fight(Game& g, bool& busy) {
   for (const NpcSpot& sp : g.world.spots)
     if (sp.active && std::fabs(float(sp.x) - x) < 160) doorNear = true;
   int wantFacing = bestDx > 0 ? 0 : 1;
-  if (!opt_.gallery && !doorNear && std::fabs(bestDx) < 360 && h.facing == wantFacing && h.holyPhase == 0 && h.airState == 0 &&
+  if (!wanted && !doorNear && std::fabs(bestDx) < 360 && h.facing == wantFacing && h.holyPhase == 0 && h.airState == 0 &&
       !h.attacking && s.SP >= holyLightCost(s.MSP) + healCost(s.MSP)) {
     busy = true;
     return lastPad_ ? 0 : (pad::kUp | g.buttons.skill());
@@ -490,7 +605,7 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   } else {
     goal_ = routeGoal_;
   }
-  Purchase buy = opt_.gallery ? Purchase{} : bestPurchase(g, -1);
+  Purchase buy = wantsDefeat(g) ? Purchase{} : bestPurchase(g, -1);
   if (buy.spot >= 0) {
     float spotX = float(g.world.spots[size_t(buy.spot)].x);
     lastProgressFrame_ = g.play.frameCounter;
@@ -540,7 +655,8 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       }
       if (dist < 6 && h.airState == 0) {
         if (goal_.kind == Goal::LadderUp) return padOut = pad::kUp;
-        if (goal_.kind == Goal::LadderDown) return padOut = pad::kDown;
+        // Down a ladder between solid cells only with her whole box over its column.
+        if (goal_.kind == Goal::LadderDown && dist < 2) return padOut = pad::kDown;
         if (goal_.kind == Goal::Door) return padOut = tap(pad::kUp);
       }
       dirBit = goal_.x < x ? pad::kLeft : pad::kRight;
@@ -576,8 +692,18 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   // Something to jump: a wall at her height or no floor ahead.
   float ax = x + dir * (kHeroineWidth / 2 + 18);
   bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
-  bool pit = pitAhead(g, ax + dir * float(8 + takeOff_));
+  // A pit: leap with her front foot at the edge (the longest leap), or
+  // sooner after a fall.
+  bool pit = pitAhead(g, x + dir * float(kHeroineWidth / 2 + 4 + takeOff_));
   bool stalled = h.forcedStill && h.airState == 0;
+  if (wall && detourX_ < 0 && solidAt(g, ax, h.y - 100)) {
+    // A wall higher than any leap: a ladder near by leads up it.
+    float lx = ladderNear(g);
+    if (lx >= 0 && std::fabs(lx - x) < 96) {
+      detourX_ = lx;
+      return padOut = 0;
+    }
+  }
   if ((wall || pit || stalled) && !(lastPad_ & jump)) {
     jumpHeld_ = 1;
     jumpHold_ = 90;
@@ -596,6 +722,9 @@ uint32_t Player::play(Game& g) {
   if (lastY_ > 400 && h.y < 300 && h.stats.HP > 0 && lastScreen_ == Screen::Play) {
     out_.pits += 1;
     out_.visits.back().pits += 1;
+    takeOff_ = int(roll(4)) * 12;  // that leap fell short: take off elsewhere next time
+    stretchPits_ += 1;
+    if (searching() && stretchPits_ > attempt_ && attempt_ + 1 < opt_.attempts) failStretch();
   }
   lastY_ = h.y;
   if (g.play.frameCounter % 200 == 0 &&
@@ -630,8 +759,8 @@ uint32_t Player::play(Game& g) {
       ignoreFights_ = 200;
       return 0;
     }
-    std::fprintf(stderr, "autoplay: stuck in stage %d at x %.0f y %.0f air %d goal %.0f busy %d\n", stage_, herX(g),
-                 h.y, h.airState, goal_.x, busyFrames_);
+    std::fprintf(stderr, "autoplay: stuck in stage %d at x %.0f y %.0f air %d goal %.0f busy %d pad %x HP %d\n", stage_,
+                 herX(g), h.y, h.airState, goal_.x, busyFrames_, lastPad_, h.stats.HP);
     if (searching()) failStretch();
     stuckTimes_ = 0;
   }
@@ -640,6 +769,7 @@ uint32_t Player::play(Game& g) {
   bool busy = false;
   uint32_t action = 0;
   if (h.airState != 2 && ignoreFights_ == 0) action = fight(g, busy);
+  if (!busy && rest(g)) return pad::kDown;
   if (ignoreFights_ > 0) --ignoreFights_;
   busyFrames_ = busy ? busyFrames_ + 1 : 0;
   // A fight that goes nowhere (out of reach, or it keeps backing off): walk on for a while.

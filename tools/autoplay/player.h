@@ -32,7 +32,7 @@ struct PlayerOptions {
   unsigned seed = 1;
   int attempts = 4;         // tries of a stretch before giving up on the checkpoint before it
   double searchMinutes = 8;  // past this, every stretch is kept as it comes
-  long maxSamples = 400000;   // a run that is not over by then has failed
+  long maxSamples = 4000000;  // a run that is not over by then has failed (5.5 hours of play)
 };
 
 // One row of the difficulty report: a stage of the route on arrival.

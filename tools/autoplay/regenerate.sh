@@ -32,14 +32,15 @@ for run in $runs; do
     failed="$failed $run"
     continue
   fi
-  # The game program replays it from a fresh savedata, drawing as usual; its
-  # state log must agree with the checkpoints written beside the replay.
+  # The game program replays it from a fresh savedata (drawing nothing: the
+  # state log is the same, and hours of play replay in a minute); its state
+  # log must agree with the checkpoints written beside the replay.
   root=$(mktemp -d)
   mkdir "$root/savedata"
   for folder in bmp acobmp se data; do ln -s "$(pwd)/$build/game/$folder" "$root/$folder"; done
   frames=$(awk '!/^[ \t]*(#|$)/ { n += $1 } END { print n }' "$replay")
   # Saves and settings of its own, not the user's folders.
-  XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" "./$build/morvu" --headless --root "$root" \
+  XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" "./$build/morvu" --headless --no-drawing --root "$root" \
     --save-dir "$root/savedata" --input "$replay" --frames "$frames" --state-log "$root/state.tsv"
   if ! "./$build/tools/autoplay/morvu_autoplay" --check "$replay" --state-log "$root/state.tsv" --root "$root"; then
     failed="$failed $run(replay)"

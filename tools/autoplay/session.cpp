@@ -8,11 +8,8 @@
 #include <sstream>
 
 #include "platform/platform.h"
-#include "play/play_loop.h"
-#include "shell/assets.h"
-#include "shell/frame.h"
 #include "shell/game.h"
-#include "shell/settings_files.h"
+#include "shell/startup.h"
 #include "shell/state_log.h"
 
 namespace morvu {
@@ -48,23 +45,10 @@ SessionResult runSession(const SessionOptions& o) {
     }
     game->log = &log;
   }
-  // The same steps as the program's start-up.
-  readConfig(dx, game->buttons);
-  game->buttons.deriveMasks();
-  loadImageBank(dx, game->img);
-  dx.SetDrawScreen(-2);
-  dx.SetWaitVSyncFlag(0);
-  runLoadingScreen(*game);
-  dx.ClearDrawScreen();
-  readGalleryFlags(dx, game->galleryFlags);
-  runPlayLoop(*game);
-  game->screen = Screen::Shutdown;
-  finishStateLog(*game);
+  playGame(*game);
   result.samples = dx.padSamples();
   result.galleryFlags = game->galleryFlags;
-  dx.InitGraph(0);
-  dx.InitSoundMem(0);
-  dx.DxLib_End();
+  endGame(*game);
   return result;
 }
 
