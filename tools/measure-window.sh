@@ -100,7 +100,7 @@ journey() {
   local samples
   samples=$(awk '!/^#/ && NF {s += $1} END {print s}' "$work/$name.txt")
   # shellcheck disable=SC2086
-  "$bin" --root "$root" $start --input "$work/$name.txt" --frames "$samples" \
+  "$bin" --root "$root" --frames "$samples" $start --input "$work/$name.txt" \
     --state-log "$work/$name.tsv" >"$work/$name.out" 2>&1 &
   game=$!
   # "At the end" is a second before the run ends (its last samples are taken while it shuts down).
@@ -121,11 +121,13 @@ journey town "$walk" travel/town.txt travel/east.txt travel/north.txt
 journey fields "$walk --stage 9 --entry 2768,0,320" travel/far_east.txt
 journey west "$walk" town_west.txt travel/west.txt
 journey underground "$walk --stage 22 --entry 1936,0,320" travel/stage22.txt travel/underground.txt travel/crypt.txt
-journey coast "$walk --stage 37 --entry 672,296,3" travel/coast.txt travel/harbour.txt
+journey coast "$walk --stage 37 --entry 672,296,3" travel/coast.txt
+journey harbour "$walk --stage 43 --entry 672,263,3" travel/harbour.txt
 journey snow "$walk --stage 54 --entry 672,296,3" travel/snow.txt travel/barrow.txt
-# The whole-game replays: from the title, fighting all the way.
+# The whole-game replays from the title, fighting all the way: their first three
+# minutes (a whole one takes hours in real time).
 for replay in "$scripts"/replays/*.txt; do
   rm -rf "$work/data" "$work/config"
-  journey "$(basename "$replay" .txt)" "" "replays/$(basename "$replay")"
+  journey "$(basename "$replay" .txt)" "--frames 36000" "replays/$(basename "$replay")"
 done
 echo "stages visited in all: $(tr ' ' '\n' <"$work/visited" | grep -v '^0*$' | sort -un | wc -l)"
