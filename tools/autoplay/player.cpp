@@ -36,7 +36,7 @@ constexpr long kStuckFrames = 1500;      // play frames without progress: back o
 // A gallery run past its grinding gives up on a stage (and ends there, keeping
 // what the gallery holds by then) after this many defeats or pad samples in one visit.
 constexpr int kGalleryDefeatsPerVisit = 14;
-constexpr long kGallerySamplesPerVisit = 40000;
+constexpr long kGallerySamplesPerVisit = 100000;
 
 // Exit codes of a stretch's process.
 // kExitOver: the run ended short of its goal past any help from a retry (out
