@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: morvu_autoplay --route-file FILE | --route 1,18,19,22,end  --out REPLAY.txt\n"
-    "           [--gallery] [--style N] [--slot N] [--seed N] [--search-minutes M] [--game DIR] [--report DIR]\n"
+    "           [--gallery] [--style N] [--slot N] [--seed N] [--search-minutes M] [--max-samples N] [--attempts N]\n"
+    "           [--game DIR] [--report DIR]\n"
     "       morvu_autoplay --check REPLAY.txt [--state-log LOG --root DIR] [--game DIR]\n"
     "  The replay's checkpoints go beside it (REPLAY.expect).\n";
 
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
     else if (a == "--slot") opt.slot = std::atoi(need().c_str());
     else if (a == "--seed") opt.seed = unsigned(std::atol(need().c_str()));
     else if (a == "--search-minutes") opt.searchMinutes = std::atof(need().c_str());
+    else if (a == "--max-samples") opt.maxSamples = std::atol(need().c_str());
+    else if (a == "--attempts") opt.attempts = std::max(1, std::atoi(need().c_str()));
     else if (a == "--game") game = need();
     else if (a == "--report") reportDir = need();
     else if (a == "--gallery") opt.gallery = true;

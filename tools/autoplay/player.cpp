@@ -33,6 +33,10 @@ constexpr int kStatusExitRow = 6;
 constexpr int kStyles = 3;
 constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints inside a stage
 constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again
+// A gallery run past its grinding gives up on a stage (and ends there, keeping
+// what the gallery holds by then) after this many defeats or pad samples in one visit.
+constexpr int kGalleryDefeatsPerVisit = 14;
+constexpr long kGallerySamplesPerVisit = 100000;
 
 // Exit codes of a stretch's process.
 // kExitOver: the run ended short of its goal past any help from a retry (out
@@ -115,6 +119,7 @@ class Player {
   unsigned random_;
   PlayerOutcome out_;
   uint32_t lastPad_ = 0;
+  bool child_ = false;  // a stretch tried in a forked process: its failure is retried by the parent
 
   // Route progress.
   size_t routeIndex_ = 0;  // index of the stage she is in
@@ -135,6 +140,9 @@ class Player {
   int jumpHeld_ = 0;
   int jumpHold_ = 90;
   bool climbing_ = false;
+  // Come up a ladder from the stage below: up it until she stands on its top
+  // (letting go would drop her back out of the bottom of the stage).
+  bool climbOut_ = false;
   // A ladder up to take when the way on is blocked at a pit's edge: its x, and whether she is on it.
   float detourX_ = -1;
   bool detourClimbing_ = false;
@@ -345,6 +353,7 @@ void Player::enterStage(Game& g) {
   bestDistance_ = 1e9f;
   lastProgressFrame_ = g.play.frameCounter;
   climbing_ = false;
+  climbOut_ = g.heroine.airState == 2 && g.heroine.y > 240;
   detourX_ = -1;
   skippedKind_.fill(0);
   meetingFrames_ = 0;
@@ -366,6 +375,7 @@ void Player::checkpoint(Game& g) {
     if (pid < 0) return;  // no search possible: play on as it comes
     if (pid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);  // the search ends with the process that started it
+      child_ = true;
       attempt_ = a;
       random_ = random_ * 7919u + unsigned(a) * 104729u + 1u;
       // A short, different pause shifts every enemy's timing against hers.
@@ -380,16 +390,24 @@ void Player::checkpoint(Game& g) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == kExitOver) _exit(kExitOver);
     out_.retries += 1;
   }
+  // A gallery run keeps what it has: the game as it stood at this checkpoint.
+  if (opt_.gallery) finish();
   _exit(kExitFailed);
 }
 
+// A gallery run that cannot go on and has no fork to retry from ends here: its
+// replay holds every kind met so far.
 void Player::failStretch() {
+  if (opt_.gallery && !child_) finish();
   std::fflush(nullptr);
   _exit(kExitFailed);
 }
 
 void Player::finish() {
-  out_.finished = opt_.gallery ? routeIndex_ + 1 == opt_.route.size() : endingSeen_;
+  out_.finished = opt_.gallery || endingSeen_;
+  if (opt_.gallery)
+    std::fprintf(stderr, "autoplay: the gallery run ends in stage %d, entry %zu of %zu on the route, at sample %zu\n",
+                 stage_, routeIndex_ + 1, opt_.route.size(), out_.pads.size());
   if (!out_.visits.empty() && out_.visits.back().frames == 0)
     out_.visits.back().frames = out_.playFrames - out_.visits.back().arrivalPlayFrame;
   std::ofstream f(outcomeFile_);
@@ -589,6 +607,13 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float dist = 0;
   float wanted = 0;
   int wantedKind = -1;
+  if (climbOut_) {
+    if (h.airState == 2) {
+      lastProgressFrame_ = g.play.frameCounter;
+      return padOut = pad::kUp;
+    }
+    climbOut_ = false;
+  }
   bool meeting = galleryTarget(g, wanted, &wantedKind);
   if (meeting && ++meetingFrames_ > 4000) {
     // It does not come and cannot be reached: not in this visit.
@@ -761,10 +786,16 @@ uint32_t Player::play(Game& g) {
     }
     std::fprintf(stderr, "autoplay: stuck in stage %d at x %.0f y %.0f air %d goal %.0f busy %d pad %x HP %d\n", stage_,
                  herX(g), h.y, h.airState, goal_.x, busyFrames_, lastPad_, h.stats.HP);
-    if (searching()) failStretch();
+    // A gallery run's last try of a stretch keeps at it (it has no other way on).
+    if (searching() && !(opt_.gallery && attempt_ + 1 >= opt_.attempts)) failStretch();
     stuckTimes_ = 0;
   }
   if (g.play.frameCounter - lastCheckpointFrame_ > kCheckpointEvery) checkpoint(g);
+  if (opt_.gallery && routeIndex_ >= searchFrom_ && !returning_ &&
+      long(out_.pads.size()) - out_.visits.back().arrivalSample > kGallerySamplesPerVisit) {
+    std::fprintf(stderr, "autoplay: no way on from stage %d\n", stage_);
+    failStretch();
+  }
 
   bool busy = false;
   uint32_t action = 0;
@@ -800,6 +831,11 @@ ScriptInput Player::decide(Game& g, long sample) {
     std::fprintf(stderr, "autoplay: beaten in stage %d by %s at level %d (%d so far)\n", stage_,
                  enemyKind(g.play.defeatedBy).name, g.heroine.stats.level, out_.defeats);
     if (!opt_.gallery && searching() && stretchDefeats_ > attempt_ - 1 && attempt_ + 1 < opt_.attempts) failStretch();
+    if (opt_.gallery && routeIndex_ >= searchFrom_ && !out_.visits.empty() &&
+        out_.visits.back().defeats > kGalleryDefeatsPerVisit) {
+      std::fprintf(stderr, "autoplay: beaten too often in stage %d\n", stage_);
+      failStretch();
+    }
   }
   uint32_t pad = 0;
   switch (g.screen) {

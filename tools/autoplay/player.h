@@ -27,12 +27,14 @@ struct PlayerOptions {
   int slot = 0;             // save slot chosen on the title
   int difficulty = 2;       // NORMAL
   // Gallery run: in each stage she lets every kind not yet in the gallery beat
-  // her once before she goes on; the route's last stage ends the run.
+  // her once before she goes on; the route's last stage ends the run. A stage
+  // she cannot get through (past the retries of the search, too many defeats
+  // or too long in one visit) ends it early: the replay keeps what she met.
   bool gallery = false;
   unsigned seed = 1;
   int attempts = 4;         // tries of a stretch before giving up on the checkpoint before it
   double searchMinutes = 8;  // past this, every stretch is kept as it comes
-  long maxSamples = 4000000;  // a run that is not over by then has failed (5.5 hours of play)
+  long maxSamples = 4000000;  // a run that is not over by then has failed (5.5 hours of play); a gallery run ends
 };
 
 // One row of the difficulty report: a stage of the route on arrival.

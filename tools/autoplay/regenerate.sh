@@ -16,7 +16,8 @@ mkdir -p "$out"
 for run in $runs; do
   case $run in
     mace) args="--style 0" ;; book) args="--style 1" ;; knuckles) args="--style 2" ;;
-    gallery) args="--gallery" ;;
+    # The gallery run ends where it can get no further, kept short enough to replay in CI.
+    gallery) args="--gallery --max-samples 2600000 --search-minutes 5 --attempts 8" ;;
     *) echo "unknown run $run" >&2; exit 2 ;;
   esac
   if [ "$run" = gallery ]; then
