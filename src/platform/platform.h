@@ -41,7 +41,10 @@ struct PlatformOptions {
   long maxSamples = -1;          // end the run after this many pad samples (-1: no limit)
   struct Shot { long sample; std::string file; };
   std::vector<Shot> screenshots;
-  bool prefetch = true;          // decode pictures ahead when asked (off: only when loaded)
+  // Decode pictures ahead on a worker thread when asked, and free spare ones
+  // there. Off: no thread at all (a process that forks needs that); pictures
+  // are decoded when loaded and spare ones freed at once.
+  bool prefetch = true;
 };
 
 class Platform {

@@ -162,11 +162,15 @@ void Platform::knowGraph(const char* path) { impl_->fileFor(*this, path); }
 
 void Platform::releaseUnusedGraphs() {
   Impl& m = *impl_;
-  std::lock_guard lock(m.pictureMutex);
+  std::unique_lock lock(m.pictureMutex);
   // What was wanted in the round now ending is kept; older pictures may go.
   m.releaseBefore = m.round;
   ++m.round;
-  m.startWorker();
+  if (opt_.prefetch) {
+    m.startWorker();
+  } else {
+    m.releaseSpare(lock);  // no worker thread at all: freed here and now
+  }
 }
 
 size_t Platform::decodedPictureBytes() const {

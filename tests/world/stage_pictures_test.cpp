@@ -23,8 +23,14 @@ std::vector<uint32_t> background(Game& g) {
   return {p, p + Framebuffer::kWidth * Framebuffer::kHeight};
 }
 
-TEST(StagePictures, MemoryStaysFlatOverEveryStageAndReturningLooksTheSame) {
-  test::Headless hl;
+// With the worker thread, and without it (the autoplayer's forking search
+// runs without: spare pictures are then freed on the spot).
+class StagePicturesMemory : public testing::TestWithParam<bool> {};
+
+TEST_P(StagePicturesMemory, StaysFlatOverEveryStageAndReturningLooksTheSame) {
+  PlatformOptions o;
+  o.prefetch = GetParam();
+  test::Headless hl(o);
   Game& g = *hl.game;
   loadImageBank(hl.dx, g.img);
   startNewGame(g);  // the town
@@ -49,6 +55,9 @@ TEST(StagePictures, MemoryStaysFlatOverEveryStageAndReturningLooksTheSame) {
   loadStage(g, kStages.front().id);
   EXPECT_TRUE(background(g) == first);
 }
+
+INSTANTIATE_TEST_SUITE_P(StagePictures, StagePicturesMemory, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Worker" : "NoWorker"; });
 
 TEST(StagePictures, AStageEnteredBeforeItsPicturesArriveWaitsForThem) {
   // Loading at once after the prefetch was asked for: whatever the worker has

@@ -20,6 +20,7 @@ SessionResult runSession(const SessionOptions& o) {
   po.headless = true;
   po.root = o.root;
   po.maxSamples = o.maxSamples;
+  po.prefetch = false;  // the search forks this process: no worker thread may be caught mid-task
   Game* current = nullptr;
   if (o.inputSource) {
     po.inputSource = [&](long sample) { return o.inputSource(*current, sample); };
