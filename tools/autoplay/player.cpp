@@ -36,7 +36,7 @@ constexpr long kStuckFrames = 1500;      // play frames without progress: back o
 // A gallery run past its grinding gives up on a stage (and ends there, keeping
 // what the gallery holds by then) after this many defeats or pad samples in one visit.
 constexpr int kGalleryDefeatsPerVisit = 14;
-constexpr long kGallerySamplesPerVisit = 100000;
+constexpr long kGallerySamplesPerVisit = 200000;
 
 // Exit codes of a stretch's process.
 // kExitOver: the run ended short of its goal past any help from a retry (out
@@ -91,12 +91,14 @@ class Player {
   bool solidAt(const Game& g, float x, float y) const;
   float ladderNear(const Game& g) const;
   bool pitAhead(const Game& g, float x) const;
+  int pitWidth(const Game& g, float x, float dir) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
-  // A gallery run with a kind in the stage that has yet to beat her: no
-  // healing, resting or shopping until it has.
+  // A gallery run with a kind near by (within a screen) that has yet to beat
+  // her: no healing, resting, blessing or holy light until it has. Farther
+  // off she looks after herself, so that she meets it with the others beaten.
   bool wantsDefeat(const Game& g) const {
     float x = 0;
-    return galleryTarget(g, x);
+    return galleryTarget(g, x) && std::fabs(x - herX(g)) < 640;
   }
   struct Purchase { int spot = -1, category = 0, row = 0; };
   Purchase bestPurchase(const Game& g, int onlySpot) const;
@@ -151,9 +153,14 @@ class Player {
   int lastHp_ = 0;
   Screen lastScreen_ = Screen::Loading;
   int reachBonus_ = 0;
-  int takeOff_ = 0;  // how far before a pit she jumps; varied when a jump keeps failing
+  // How far before a pit's edge her next leap takes off: varied when a leap
+  // keeps failing, and only for that one leap (an early take-off everywhere
+  // drops her short of every wide pit).
+  int takeOff_ = 0;
   std::array<uint8_t, kKindCount> skippedKind_{};
-  long meetingFrames_ = 0;
+  // A gallery run's time spent on the kind it is after: in all, and waiting
+  // beside it (a weak kind takes long to beat her; one out of reach never comes).
+  long meetingFrames_ = 0, waitingFrames_ = 0;
   int busyFrames_ = 0, ignoreFights_ = 0, backOff_ = 0, stuckTimes_ = 0;
   // Grinding: sweeping the stage to its far end first, or heading back into the grinding stage.
   bool sweeping_ = false, returning_ = false;
@@ -188,23 +195,44 @@ bool Player::solidAt(const Game& g, float x, float y) const {
   return g.world.map.at(c, r) == CellSolid;
 }
 
-// No floor below her feet in the column at stage x, or only far below: a
-// ledge she should leap from rather than step off (the way on may be a
-// platform across the gap, not the ground under it).
+// No floor below her feet in the column at stage x, or only far below (five
+// rows and more): a ledge she should leap from rather than step off (the way
+// on may be a platform across the gap, not the ground under it). A lower step
+// of a few rows she walks down: leaping from it can carry her over the ground
+// below into the pit beyond.
 bool Player::pitAhead(const Game& g, float x) const {
   int c = int(std::floor(x / kCellSize));
   if (c < 0 || c >= kMapColumns) return false;
   int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
-  for (int r = std::max(0, feetRow); r < std::min(kMapRows, feetRow + 3); ++r) {
+  for (int r = std::max(0, feetRow); r < std::min(kMapRows, feetRow + 5); ++r) {
     int8_t cell = g.world.map.at(c, r);
     if (cell == CellSolid || cell == CellLadderTop) return false;
   }
   return true;
 }
 
+// Columns in a row without any floor below her feet, from stage x on in
+// direction dir (up to 12): how wide the pit she is about to leap is.
+int Player::pitWidth(const Game& g, float x, float dir) const {
+  int c = int(std::floor(x / kCellSize));
+  const int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  int width = 0;
+  for (; width < 12 && c >= 0 && c < kMapColumns; ++width, c += dir > 0 ? 1 : -1) {
+    bool floor = false;
+    for (int r = std::max(0, feetRow); r < kMapRows && !floor; ++r) {
+      int8_t cell = g.world.map.at(c, r);
+      floor = cell == CellSolid || cell == CellLadderTop;
+    }
+    if (floor) break;
+  }
+  return width;
+}
+
 // In a gallery run: the nearest enemy in the stage of a kind the gallery lacks.
 bool Player::galleryTarget(const Game& g, float& x, int* kindOut) const {
-  if (!opt_.gallery) return false;
+  // Not on a grinding trip out of the stage and straight back: those kinds
+  // are met when the route comes to them.
+  if (!opt_.gallery || returning_) return false;
   float best = 1e9f;
   for (int k = 0; k < kKindCount; ++k) {
     if (g.galleryFlags[size_t(k)] || skippedKind_[size_t(k)]) continue;
@@ -356,7 +384,7 @@ void Player::enterStage(Game& g) {
   climbOut_ = g.heroine.airState == 2 && g.heroine.y > 240;
   detourX_ = -1;
   skippedKind_.fill(0);
-  meetingFrames_ = 0;
+  meetingFrames_ = 0, waitingFrames_ = 0;
   std::fprintf(stderr, "autoplay: stage %d at sample %zu, level %d, HP %d/%d, money %d, worn %d/%d/%d/%d\n", now,
                out_.pads.size(), s.level, s.HP, s.MHP, s.money, s.weapon, s.armour, s.shield, s.accessory);
   checkpoint(g);
@@ -546,6 +574,9 @@ uint32_t Player::fight(Game& g, bool& busy) {
   for (int k = 0; k < kKindCount; ++k) {
     const EnemyKind& kind = enemyKind(k);
     if (opt_.gallery && !g.galleryFlags[size_t(k)]) continue;  // let it win
+    // A gallery run walks past the rooted kinds it has met: they strike hard
+    // from where they stand and are never in the way.
+    if (opt_.gallery && combatParams(k).cell == kFixedCell && combatParams(k).charge == 0) continue;
     // A kind she all but never hits is passed by, not fought.
     if (hitChance(g, k) < 0.15) continue;
     for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
@@ -615,10 +646,11 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
     climbOut_ = false;
   }
   bool meeting = galleryTarget(g, wanted, &wantedKind);
-  if (meeting && ++meetingFrames_ > 4000) {
+  if (meeting && std::fabs(wanted - x) < 80) ++waitingFrames_;
+  if (meeting && (++meetingFrames_ > 24000 || waitingFrames_ > 8000)) {
     // It does not come and cannot be reached: not in this visit.
     skippedKind_[size_t(wantedKind)] = 1;
-    meetingFrames_ = 0;
+    meetingFrames_ = 0, waitingFrames_ = 0;
   }
   if (meeting) {
     // Meet it and wait for it.
@@ -718,8 +750,18 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float ax = x + dir * (kHeroineWidth / 2 + 18);
   bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
   // A pit: leap with her front foot at the edge (the longest leap), or
-  // sooner after a fall.
-  bool pit = pitAhead(g, x + dir * float(kHeroineWidth / 2 + 4 + takeOff_));
+  // sooner when the last leap failed.
+  const float pitX = x + dir * float(kHeroineWidth / 2 + 4 + takeOff_);
+  bool pit = pitAhead(g, pitX);
+  // A pit wider than any leap (seven cells and more): the way over is a
+  // bridge above it, reached by a ladder near by.
+  if (pit && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= 7) {
+    float lx = ladderNear(g);
+    if (lx >= 0) {
+      detourX_ = lx;
+      return padOut = 0;
+    }
+  }
   bool stalled = h.forcedStill && h.airState == 0;
   if (wall && detourX_ < 0 && solidAt(g, ax, h.y - 100)) {
     // A wall higher than any leap: a ladder near by leads up it.
@@ -732,6 +774,7 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   if ((wall || pit || stalled) && !(lastPad_ & jump)) {
     jumpHeld_ = 1;
     jumpHold_ = 90;
+    if (pit) takeOff_ = 0;
     return padOut = dirBit | jump;
   }
   return padOut = dirBit;
@@ -747,7 +790,7 @@ uint32_t Player::play(Game& g) {
   if (lastY_ > 400 && h.y < 300 && h.stats.HP > 0 && lastScreen_ == Screen::Play) {
     out_.pits += 1;
     out_.visits.back().pits += 1;
-    takeOff_ = int(roll(4)) * 12;  // that leap fell short: take off elsewhere next time
+    takeOff_ = int(roll(3)) * 8;  // that leap fell short: take off a little sooner next time
     stretchPits_ += 1;
     if (searching() && stretchPits_ > attempt_ && attempt_ + 1 < opt_.attempts) failStretch();
   }
@@ -825,7 +868,7 @@ ScriptInput Player::decide(Game& g, long sample) {
     out_.defeats += 1;
     if (!out_.visits.empty()) out_.visits.back().defeats += 1;
     stretchDefeats_ += 1;
-    meetingFrames_ = 0;
+    meetingFrames_ = 0, waitingFrames_ = 0;
     bestDistance_ = 1e9f;
     lastProgressFrame_ = g.play.frameCounter;
     std::fprintf(stderr, "autoplay: beaten in stage %d by %s at level %d (%d so far)\n", stage_,
