@@ -37,6 +37,10 @@ constexpr long kStuckFrames = 1500;      // play frames without progress: back o
 // what the gallery holds by then) after this many defeats or pad samples in one visit.
 constexpr int kGalleryDefeatsPerVisit = 14;
 constexpr long kGallerySamplesPerVisit = 200000;
+// Any run: half an hour of play in one stage without leaving it is a loop
+// (even while grinding, where a pass lasts a few minutes).
+constexpr long kSamplesPerVisit = 360000;
+constexpr int kWidePit = 7;  // cells of a pit wider than a leap
 
 // Exit codes of a stretch's process.
 // kExitOver: the run ended short of its goal past any help from a retry (out
@@ -90,8 +94,8 @@ class Player {
   float herX(const Game& g) const;
   bool solidAt(const Game& g, float x, float y) const;
   float ladderNear(const Game& g) const;
-  bool pitAhead(const Game& g, float x) const;
-  int pitWidth(const Game& g, float x, float dir) const;
+  bool pitAhead(const Game& g, float x, float dir) const;
+  int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
   // A gallery run with a kind near by (within a screen) that has yet to beat
   // her: no healing, resting, blessing or holy light until it has. Farther
@@ -161,6 +165,7 @@ class Player {
   // A gallery run's time spent on the kind it is after: in all, and waiting
   // beside it (a weak kind takes long to beat her; one out of reach never comes).
   long meetingFrames_ = 0, waitingFrames_ = 0;
+  bool givenUp_ = false;  // beaten too often in this visit: on without the kinds still wanted
   int busyFrames_ = 0, ignoreFights_ = 0, backOff_ = 0, stuckTimes_ = 0;
   // Grinding: sweeping the stage to its far end first, or heading back into the grinding stage.
   bool sweeping_ = false, returning_ = false;
@@ -195,27 +200,39 @@ bool Player::solidAt(const Game& g, float x, float y) const {
   return g.world.map.at(c, r) == CellSolid;
 }
 
-// No floor below her feet in the column at stage x, or only far below (five
-// rows and more): a ledge she should leap from rather than step off (the way
-// on may be a platform across the gap, not the ground under it). A lower step
-// of a few rows she walks down: leaping from it can carry her over the ground
-// below into the pit beyond.
-bool Player::pitAhead(const Game& g, float x) const {
+// A ledge to leap from in the column at stage x (going in direction dir): no
+// floor at all below her feet, or floor only three rows and more below with a
+// pit too wide to leap close beyond it (the way on is then a platform across,
+// not the ground under it). Other lower ground she walks down to: a leap from
+// the ledge can carry her over that ground into the pit beyond.
+bool Player::pitAhead(const Game& g, float x, float dir) const {
   int c = int(std::floor(x / kCellSize));
   if (c < 0 || c >= kMapColumns) return false;
   int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
-  for (int r = std::max(0, feetRow); r < std::min(kMapRows, feetRow + 5); ++r) {
+  int floorRow = kMapRows;
+  for (int r = std::max(0, feetRow); r < kMapRows && floorRow == kMapRows; ++r) {
     int8_t cell = g.world.map.at(c, r);
-    if (cell == CellSolid || cell == CellLadderTop) return false;
+    if (cell == CellSolid || cell == CellLadderTop) floorRow = r;
   }
-  return true;
+  if (floorRow == kMapRows) return true;
+  if (floorRow - feetRow < 3) return false;
+  const int step = dir > 0 ? 1 : -1;
+  for (int i = 1; i <= 8; ++i) {
+    const int col = c + i * step;
+    if (col < 0 || col >= kMapColumns) break;
+    const float colX = col * kCellSize + kCellSize / 2.0f;
+    // Measured at the lower ground: a stepping stone over the pit does not make it narrower.
+    const int width = pitWidth(g, colX, dir, floorRow);
+    if (width > 0) return width >= kWidePit;
+  }
+  return false;
 }
 
-// Columns in a row without any floor below her feet, from stage x on in
-// direction dir (up to 12): how wide the pit she is about to leap is.
-int Player::pitWidth(const Game& g, float x, float dir) const {
+// Columns in a row without any floor below her feet (or below fromRow), from
+// stage x on in direction dir (up to 12): how wide the pit is.
+int Player::pitWidth(const Game& g, float x, float dir, int fromRow) const {
   int c = int(std::floor(x / kCellSize));
-  const int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  const int feetRow = fromRow >= 0 ? fromRow : int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
   int width = 0;
   for (; width < 12 && c >= 0 && c < kMapColumns; ++width, c += dir > 0 ? 1 : -1) {
     bool floor = false;
@@ -384,6 +401,7 @@ void Player::enterStage(Game& g) {
   climbOut_ = g.heroine.airState == 2 && g.heroine.y > 240;
   detourX_ = -1;
   skippedKind_.fill(0);
+  givenUp_ = false;
   meetingFrames_ = 0, waitingFrames_ = 0;
   std::fprintf(stderr, "autoplay: stage %d at sample %zu, level %d, HP %d/%d, money %d, worn %d/%d/%d/%d\n", now,
                out_.pads.size(), s.level, s.HP, s.MHP, s.money, s.weapon, s.armour, s.shield, s.accessory);
@@ -573,7 +591,8 @@ uint32_t Player::fight(Game& g, bool& busy) {
   int bestWidth = 0;
   for (int k = 0; k < kKindCount; ++k) {
     const EnemyKind& kind = enemyKind(k);
-    if (opt_.gallery && !g.galleryFlags[size_t(k)]) continue;  // let it win
+    // Let a kind the gallery lacks win (unless it was given up in this visit).
+    if (opt_.gallery && !g.galleryFlags[size_t(k)] && !skippedKind_[size_t(k)]) continue;
     // A gallery run walks past the rooted kinds it has met: they strike hard
     // from where they stand and are never in the way.
     if (opt_.gallery && combatParams(k).cell == kFixedCell && combatParams(k).charge == 0) continue;
@@ -610,7 +629,7 @@ uint32_t Player::fight(Game& g, bool& busy) {
     // A pit just beyond: her swings' last blow lunges forward into it. Step
     // back and let the enemy come.
     const float side = bestDx > 0 ? 1.0f : -1.0f;
-    if (h.airState == 0 && !h.attacking && pitAhead(g, x + side * (kHeroineWidth / 2 + 40)))
+    if (h.airState == 0 && !h.attacking && pitAhead(g, x + side * (kHeroineWidth / 2 + 40), side))
       return bestDx > 0 ? pad::kLeft : pad::kRight;
     if (h.facing != wantFacing && !h.attacking) return bestDx > 0 ? pad::kRight : pad::kLeft;
     return tap(g.buttons.attack());
@@ -649,6 +668,8 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   if (meeting && std::fabs(wanted - x) < 80) ++waitingFrames_;
   if (meeting && (++meetingFrames_ > 24000 || waitingFrames_ > 8000)) {
     // It does not come and cannot be reached: not in this visit.
+    std::fprintf(stderr, "autoplay: %s does not beat her in stage %d (%s)\n", enemyKind(wantedKind).name, stage_,
+                 waitingFrames_ > 8000 ? "waited beside it" : "out of reach");
     skippedKind_[size_t(wantedKind)] = 1;
     meetingFrames_ = 0, waitingFrames_ = 0;
   }
@@ -752,10 +773,10 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   // A pit: leap with her front foot at the edge (the longest leap), or
   // sooner when the last leap failed.
   const float pitX = x + dir * float(kHeroineWidth / 2 + 4 + takeOff_);
-  bool pit = pitAhead(g, pitX);
+  bool pit = pitAhead(g, pitX, dir);
   // A pit wider than any leap (seven cells and more): the way over is a
   // bridge above it, reached by a ladder near by.
-  if (pit && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= 7) {
+  if (pit && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
     float lx = ladderNear(g);
     if (lx >= 0) {
       detourX_ = lx;
@@ -834,8 +855,9 @@ uint32_t Player::play(Game& g) {
     stuckTimes_ = 0;
   }
   if (g.play.frameCounter - lastCheckpointFrame_ > kCheckpointEvery) checkpoint(g);
-  if (opt_.gallery && routeIndex_ >= searchFrom_ && !returning_ &&
-      long(out_.pads.size()) - out_.visits.back().arrivalSample > kGallerySamplesPerVisit) {
+  const long inVisit = long(out_.pads.size()) - out_.visits.back().arrivalSample;
+  if (inVisit > kSamplesPerVisit ||
+      (opt_.gallery && routeIndex_ >= searchFrom_ && !returning_ && inVisit > kGallerySamplesPerVisit)) {
     std::fprintf(stderr, "autoplay: no way on from stage %d\n", stage_);
     failStretch();
   }
@@ -876,8 +898,15 @@ ScriptInput Player::decide(Game& g, long sample) {
     if (!opt_.gallery && searching() && stretchDefeats_ > attempt_ - 1 && attempt_ + 1 < opt_.attempts) failStretch();
     if (opt_.gallery && routeIndex_ >= searchFrom_ && !out_.visits.empty() &&
         out_.visits.back().defeats > kGalleryDefeatsPerVisit) {
-      std::fprintf(stderr, "autoplay: beaten too often in stage %d\n", stage_);
-      failStretch();
+      // Beaten too often: the kinds still wanted here are given up and she
+      // makes for the way on; beaten as often again, the run ends here.
+      if (out_.visits.back().defeats > 2 * kGalleryDefeatsPerVisit) {
+        std::fprintf(stderr, "autoplay: beaten too often in stage %d\n", stage_);
+        failStretch();
+      }
+      if (!givenUp_) std::fprintf(stderr, "autoplay: gives up the kinds still wanted in stage %d\n", stage_);
+      skippedKind_.fill(1);
+      givenUp_ = true;
     }
   }
   uint32_t pad = 0;
