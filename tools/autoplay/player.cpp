@@ -718,8 +718,11 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float ax = x + dir * (kHeroineWidth / 2 + 18);
   bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
   // A pit: leap with her front foot at the edge (the longest leap), or
-  // sooner after a fall.
-  bool pit = pitAhead(g, x + dir * float(kHeroineWidth / 2 + 4 + takeOff_));
+  // sooner after a fall. Taking off sooner looks past a narrow pit to the
+  // floor beyond it (a stepping block between two gaps): the edge under her
+  // front foot is tested as well, so she never walks off it.
+  bool pit = pitAhead(g, x + dir * float(kHeroineWidth / 2 + 4 + takeOff_)) ||
+             (takeOff_ > 0 && pitAhead(g, x + dir * float(kHeroineWidth / 2 + 4)));
   bool stalled = h.forcedStill && h.airState == 0;
   if (wall && detourX_ < 0 && solidAt(g, ax, h.y - 100)) {
     // A wall higher than any leap: a ladder near by leads up it.
