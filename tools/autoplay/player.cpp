@@ -91,6 +91,8 @@ class Player {
   bool solidAt(const Game& g, float x, float y) const;
   float ladderNear(const Game& g) const;
   bool pitAhead(const Game& g, float x) const;
+  float floorBeyondPit(const Game& g, float x, float dir) const;
+  bool leapFallsShort(const Game& g, float x, float dir) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
   // A gallery run with a kind in the stage that has yet to beat her: no
   // healing, resting or shopping until it has.
@@ -200,6 +202,48 @@ bool Player::pitAhead(const Game& g, float x) const {
     if (cell == CellSolid || cell == CellLadderTop) return false;
   }
   return true;
+}
+
+// How far from stage x the floor on the other side of the first pit ahead
+// begins (its nearest edge); very far when there is none within a screen.
+float Player::floorBeyondPit(const Game& g, float x, float dir) const {
+  const float front = kHeroineWidth / 2 + 4;
+  bool inPit = false;
+  for (float d = front; d < 480; d += kCellSize / 2.0f) {
+    float at = x + dir * d;
+    int c = int(std::floor(at / kCellSize));
+    if (c < 0 || c >= kMapColumns) break;
+    bool gap = pitAhead(g, at);
+    if (gap) inPit = true;
+    if (inPit && !gap) {
+      float edge = dir > 0 ? float(c * kCellSize) : float((c + 1) * kCellSize);
+      return std::fabs(edge - x);
+    }
+  }
+  return 1e9f;
+}
+
+// A ledge with floor some way below it and a hole farther on: a leap from
+// its edge would come down in the hole, a step off it lands on that floor.
+bool Player::leapFallsShort(const Game& g, float x, float dir) const {
+  const Heroine& h = g.heroine;
+  const int feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+  auto floorRow = [&](float at) {
+    int c = int(std::floor(at / kCellSize));
+    if (c < 0 || c >= kMapColumns) return -1;
+    for (int r = std::max(0, feetRow); r < kMapRows; ++r) {
+      int8_t cell = g.world.map.at(c, r);
+      if (cell == CellSolid || cell == CellLadderTop) return r;
+    }
+    return -1;
+  };
+  const int below = floorRow(x + dir * (kHeroineWidth / 2 + 4));
+  if (below < 0) return false;  // a hole: leap
+  // A full leap: up for 82 frames, then down past the floor she left to the one below.
+  const float drop = float(below - feetRow) * kCellSize;
+  const float frames = 82 + std::sqrt(2 * (120 + drop) / 0.036f);
+  const float landing = x + dir * h.walkSpeed * frames;
+  return floorRow(landing - kHeroineWidth / 2) < 0 && floorRow(landing + kHeroineWidth / 2) < 0;
 }
 
 // In a gallery run: the nearest enemy in the stage of a kind the gallery lacks.
@@ -718,11 +762,16 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float ax = x + dir * (kHeroineWidth / 2 + 18);
   bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
   // A pit: leap with her front foot at the edge (the longest leap), or
-  // sooner after a fall. Taking off sooner looks past a narrow pit to the
-  // floor beyond it (a stepping block between two gaps): the edge under her
-  // front foot is tested as well, so she never walks off it.
-  bool pit = pitAhead(g, x + dir * float(kHeroineWidth / 2 + 4 + takeOff_)) ||
-             (takeOff_ > 0 && pitAhead(g, x + dir * float(kHeroineWidth / 2 + 4)));
+  // sooner after a fall, but sooner only while the floor beyond the pit is
+  // within a leap (some 130 frames, the shorter leap under a low ceiling
+  // counted). The edge under her front foot is always tested, so she never
+  // walks off a stepping block between two gaps. A ledge with floor below
+  // it and a hole where a leap would come down is stepped off instead.
+  const float front = kHeroineWidth / 2 + 4;
+  bool pit = pitAhead(g, x + dir * front) ||
+             (takeOff_ > 0 && pitAhead(g, x + dir * (front + float(takeOff_))) &&
+              floorBeyondPit(g, x, dir) - kHeroineWidth / 2 + 8 < h.walkSpeed * 130);
+  if (pit && leapFallsShort(g, x, dir)) pit = false;
   bool stalled = h.forcedStill && h.airState == 0;
   if (wall && detourX_ < 0 && solidAt(g, ax, h.y - 100)) {
     // A wall higher than any leap: a ladder near by leads up it.
