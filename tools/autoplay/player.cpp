@@ -16,6 +16,7 @@
 #include "enemies/combat_params.h"
 #include "enemies/enemy_groups.h"
 #include "play/heroine_attack.h"
+#include "play/heroine_move.h"
 #include "play/items.h"
 #include "play/shop.h"
 #include "play/stats.h"
@@ -239,9 +240,10 @@ bool Player::leapFallsShort(const Game& g, float x, float dir) const {
   };
   const int below = floorRow(x + dir * (kHeroineWidth / 2 + 4));
   if (below < 0) return false;  // a hole: leap
-  // A full leap: up for 82 frames, then down past the floor she left to the one below.
+  // A full leap: up to its top, then down past the floor she left to the one below.
+  const float rise = kJumpLaunch * kJumpLaunch / (2 * kGravity);
   const float drop = float(below - feetRow) * kCellSize;
-  const float frames = 82 + std::sqrt(2 * (120 + drop) / 0.036f);
+  const float frames = -kJumpLaunch / kGravity + std::sqrt(2 * (rise + drop) / kGravity);
   const float landing = x + dir * h.walkSpeed * frames;
   return floorRow(landing - kHeroineWidth / 2) < 0 && floorRow(landing + kHeroineWidth / 2) < 0;
 }
