@@ -96,6 +96,7 @@ class Player {
   float ladderNear(const Game& g) const;
   bool pitAhead(const Game& g, float x, float dir) const;
   int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
+  float floorBeyondPit(const Game& g, float x, float dir) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
   // A gallery run with a kind near by (within a screen) that has yet to beat
   // her: no healing, resting, blessing or holy light until it has. Farther
@@ -243,6 +244,25 @@ int Player::pitWidth(const Game& g, float x, float dir, int fromRow) const {
     if (floor) break;
   }
   return width;
+}
+
+// How far from stage x the floor on the other side of the first pit ahead
+// begins (its nearest edge); very far when there is none within a screen.
+float Player::floorBeyondPit(const Game& g, float x, float dir) const {
+  const float front = kHeroineWidth / 2 + 4;
+  bool inPit = false;
+  for (float d = front; d < 480; d += kCellSize / 2.0f) {
+    float at = x + dir * d;
+    int c = int(std::floor(at / kCellSize));
+    if (c < 0 || c >= kMapColumns) break;
+    bool gap = pitAhead(g, at, dir);
+    if (gap) inPit = true;
+    if (inPit && !gap) {
+      float edge = dir > 0 ? float(c * kCellSize) : float((c + 1) * kCellSize);
+      return std::fabs(edge - x);
+    }
+  }
+  return 1e9f;
 }
 
 // In a gallery run: the nearest enemy in the stage of a kind the gallery lacks.
@@ -771,9 +791,15 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float ax = x + dir * (kHeroineWidth / 2 + 18);
   bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
   // A pit: leap with her front foot at the edge (the longest leap), or
-  // sooner when the last leap failed.
-  const float pitX = x + dir * float(kHeroineWidth / 2 + 4 + takeOff_);
-  bool pit = pitAhead(g, pitX, dir);
+  // sooner when the last leap failed, but sooner only while the floor beyond
+  // the pit is within a leap (some 130 frames, the shorter leap under a low
+  // ceiling counted). The edge under her front foot is always tested, so she
+  // never walks off a stepping block between two gaps.
+  const float front = kHeroineWidth / 2 + 4;
+  const bool early = takeOff_ > 0 && pitAhead(g, x + dir * (front + float(takeOff_)), dir) &&
+                     floorBeyondPit(g, x, dir) - kHeroineWidth / 2 + 8 < h.walkSpeed * 130;
+  const float pitX = x + dir * (early ? front + float(takeOff_) : front);
+  bool pit = early || pitAhead(g, x + dir * front, dir);
   // A pit wider than any leap (seven cells and more): the way over is a
   // bridge above it, reached by a ladder near by.
   if (pit && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
