@@ -677,6 +677,9 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float dist = 0;
   float wanted = 0;
   int wantedKind = -1;
+  // On a ladder below the ground of the stage (come up a shaft, or put back
+  // at its foot after a fall): up it, whatever the way on.
+  if (h.airState == 2 && h.y > 330 && routeGoal_.kind != Goal::LadderDown && detourX_ < 0) climbOut_ = true;
   if (climbOut_) {
     if (h.airState == 2) {
       lastProgressFrame_ = g.play.frameCounter;
