@@ -893,7 +893,10 @@ uint32_t Player::play(Game& g) {
 
   bool busy = false;
   uint32_t action = 0;
-  if (h.airState != 2 && ignoreFights_ == 0) action = fight(g, busy);
+  // No fighting on a ladder, nor in a held leap: letting go of the jump
+  // button for a swing cuts the leap short over the pit.
+  const bool leaping = h.airState == 1 && jumpHeld_ > 0;
+  if (h.airState != 2 && !leaping && ignoreFights_ == 0) action = fight(g, busy);
   if (!busy && rest(g)) return pad::kDown;
   if (ignoreFights_ > 0) --ignoreFights_;
   busyFrames_ = busy ? busyFrames_ + 1 : 0;
