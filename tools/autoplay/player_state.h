@@ -1,0 +1,168 @@
+// The autoplayer's inner workings, shared by its files: player.cpp (the
+// route, the search and the screens), player_moves.cpp (walking, leaps and
+// ladders) and player_fights.cpp (fighting, resting, level-up points, shops).
+#pragma once
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "enemies/enemy_groups.h"
+#include "player.h"
+#include "shell/game.h"
+
+namespace morvu::bot {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStatusExitRow = 6;
+constexpr int kStyles = 3;
+constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints inside a stage
+constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again
+// A gallery run past its grinding gives up on a stage (and ends there, keeping
+// what the gallery holds by then) after this many defeats or pad samples in one visit.
+constexpr int kGalleryDefeatsPerVisit = 14;
+constexpr long kGallerySamplesPerVisit = 200000;
+// Any run: half an hour of play in one stage without leaving it is a loop
+// (even while grinding, where a pass lasts a few minutes).
+constexpr long kSamplesPerVisit = 360000;
+constexpr int kWidePit = 7;  // cells of a pit wider than a leap
+
+// Exit codes of a stretch's process.
+// kExitOver: the run ended short of its goal past any help from a retry (out
+// of samples): every checkpoint above passes it up instead of trying again.
+constexpr int kExitDone = 0, kExitFailed = 1, kExitOver = 2;
+
+struct Goal {
+  enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
+  float x = 0;
+};
+
+class Player {
+ public:
+  Player(const PlayerOptions& o, std::string outcomeFile)
+      : opt_(o), outcomeFile_(std::move(outcomeFile)), started_(Clock::now()), random_(o.seed) {
+    for (size_t i = 0; i < o.grindLevel.size(); ++i)
+      if (o.grindLevel[i] > 0) searchFrom_ = i + 1;
+  }
+
+  ScriptInput decide(Game& g, long sample);
+
+ private:
+  // ---- the search ----
+  void checkpoint(Game& g);
+  [[noreturn]] void failStretch();
+  [[noreturn]] void finish();
+  // The search begins past the route's last grinding stage: grinding goes
+  // well enough as it comes, and the time is kept for the way on.
+  bool searching() const {
+    if (routeIndex_ < searchFrom_ || !searchStarted_) return false;
+    return std::chrono::duration<double>(Clock::now() - searchStart_).count() < opt_.searchMinutes * 60;
+  }
+  unsigned roll(unsigned n) {
+    random_ = random_ * 1103515245u + 12345u;
+    return (random_ >> 16) % n;
+  }
+
+  // ---- the screens ----
+  uint32_t title(Game& g);
+  uint32_t play(Game& g);
+  uint32_t statusScreen(Game& g);
+  uint32_t walk(Game& g, uint32_t& pad);
+  uint32_t fight(Game& g, bool& busy);
+  bool rest(Game& g);
+  double hitChance(const Game& g, int kind) const;
+  bool enemyWithin(const Game& g, float range) const;
+  bool stageEmpty(const Game& g) const;
+  int dexWanted(const Game& g) const;
+  void enterStage(Game& g);
+  Goal goalOf(const Game& g, int next) const;
+  float herX(const Game& g) const;
+  bool solidAt(const Game& g, float x, float y) const;
+  float ladderNear(const Game& g) const;
+  bool pitAhead(const Game& g, float x, float dir) const;
+  int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
+  float floorBeyondPit(const Game& g, float x, float dir) const;
+  bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
+  // A gallery run with a kind near by (within a screen) that has yet to beat
+  // her: no healing, resting, blessing or holy light until it has. Farther
+  // off she looks after herself, so that she meets it with the others beaten.
+  bool wantsDefeat(const Game& g) const {
+    float x = 0;
+    return galleryTarget(g, x) && std::fabs(x - herX(g)) < 640;
+  }
+  struct Purchase { int spot = -1, category = 0, row = 0; };
+  Purchase bestPurchase(const Game& g, int onlySpot) const;
+  uint32_t shop(Game& g);
+  int levelWanted(size_t index) const {
+    return index < opt_.grindLevel.size() ? opt_.grindLevel[index] : 0;
+  }
+
+  // Alternates a button with a released frame so that every press is a new one.
+  uint32_t tap(uint32_t bits) {
+    if (lastPad_ != 0) return 0;
+    return bits;
+  }
+
+  PlayerOptions opt_;
+  std::string outcomeFile_;
+  Clock::time_point started_, searchStart_;
+  size_t searchFrom_ = 0;
+  bool searchStarted_ = false;
+  unsigned random_;
+  PlayerOutcome out_;
+  uint32_t lastPad_ = 0;
+  bool child_ = false;  // a stretch tried in a forked process: its failure is retried by the parent
+
+  // Route progress.
+  size_t routeIndex_ = 0;  // index of the stage she is in
+  int stage_ = 0;
+  Goal goal_, routeGoal_;
+  bool playSeen_ = false, endingSeen_ = false;
+  long afterEnding_ = 0;
+
+  // Stretch bookkeeping.
+  int attempt_ = 0;
+  int stretchDefeats_ = 0, stretchPits_ = 0;
+  long lastCheckpointFrame_ = 0;
+  float bestDistance_ = 1e9f;
+  long lastProgressFrame_ = 0;
+  long waitFrames_ = 0;
+
+  // Movement.
+  int jumpHeld_ = 0;
+  int jumpHold_ = 90;
+  bool climbing_ = false;
+  // Come up a ladder from the stage below: up it until she stands on its top
+  // (letting go would drop her back out of the bottom of the stage).
+  bool climbOut_ = false;
+  // A ladder up to take when the way on is blocked at a pit's edge: its x, and whether she is on it.
+  float detourX_ = -1;
+  bool detourClimbing_ = false;
+  int holdSkill_ = 0;
+  float lastY_ = 0;
+  int lastHp_ = 0;
+  Screen lastScreen_ = Screen::Loading;
+  int reachBonus_ = 0;
+  // How far before a pit's edge her next leap takes off: varied when a leap
+  // keeps failing, and only for that one leap (an early take-off everywhere
+  // drops her short of every wide pit).
+  int takeOff_ = 0;
+  std::array<uint8_t, kKindCount> skippedKind_{};
+  // A gallery run's time spent on the kind it is after: in all, and waiting
+  // beside it (a weak kind takes long to beat her; one out of reach never comes).
+  long meetingFrames_ = 0, waitingFrames_ = 0;
+  bool givenUp_ = false;  // beaten too often in this visit: on without the kinds still wanted
+  int busyFrames_ = 0, ignoreFights_ = 0, backOff_ = 0, stuckTimes_ = 0;
+  // Grinding: sweeping the stage to its far end first, or heading back into the grinding stage.
+  bool sweeping_ = false, returning_ = false;
+  float sweepX_ = 0;
+  // Crouching to get HP and SP back: after a hard fight, and in a stage
+  // without enemies before she goes on.
+  bool resting_ = false;
+  int restHP_ = 0;        // HP when the rest began, or at its last check
+  long noRestUntil_ = 0;  // hurt while resting: no rest in that place for a while
+};
+
+}  // namespace morvu::bot
