@@ -100,7 +100,7 @@ void Player::enterStage(Game& g) {
   bestDistance_ = 1e9f;
   lastProgressFrame_ = g.play.frameCounter;
   climbing_ = false;
-  climbOut_ = g.heroine.airState == 2 && g.heroine.y > 240;
+  climbOut_ = enteredFromBelow_ = g.heroine.airState == 2 && g.heroine.y > 240;
   detourX_ = -1;
   skippedKind_.fill(0);
   givenUp_ = false;
@@ -229,7 +229,13 @@ uint32_t Player::play(Game& g) {
   if (backOff_ > 0) {
     --backOff_;
     jumpHeld_ = 0;
-    return routeGoal_.kind == Goal::Left || goal_.x < herX(g) ? pad::kRight : pad::kLeft;
+    const bool right = !(routeGoal_.kind == Goal::Left || goal_.x < herX(g));
+    // Back out of a dip over its side: a full leap at a wall in the way.
+    const uint32_t jump = g.buttons.jump();
+    uint32_t leap = 0;
+    if (h.airState == 1 && (lastPad_ & jump)) leap = jump;
+    if (h.airState == 0 && !(lastPad_ & jump) && wallAhead(g, right ? 1.0f : -1.0f)) leap = jump;
+    return (right ? pad::kRight : pad::kLeft) | leap;
   }
   if (g.play.frameCounter - lastProgressFrame_ > kStuckFrames) {
     lastProgressFrame_ = g.play.frameCounter;
@@ -286,13 +292,18 @@ ScriptInput Player::decide(Game& g, long sample) {
   if (g.screen == Screen::Defeat && lastScreen_ != Screen::Defeat) {
     out_.defeats += 1;
     if (!out_.visits.empty()) out_.visits.back().defeats += 1;
-    stretchDefeats_ += 1;
+    // A gallery run wants defeats by the kinds it lacks; one by a kind the
+    // gallery holds already (its flag is set once the picture has been shown)
+    // is a stretch gone badly, as any defeat is in a run to the ending.
+    const int by = g.play.defeatedBy;
+    const bool unwanted = !opt_.gallery || (by >= 0 && by < kKindCount && g.galleryFlags[size_t(by)]);
+    if (unwanted) stretchDefeats_ += 1;
     meetingFrames_ = 0, waitingFrames_ = 0;
     bestDistance_ = 1e9f;
     lastProgressFrame_ = g.play.frameCounter;
     std::fprintf(stderr, "autoplay: beaten in stage %d by %s at level %d (%d so far)\n", stage_,
                  enemyKind(g.play.defeatedBy).name, g.heroine.stats.level, out_.defeats);
-    if (!opt_.gallery && searching() && stretchDefeats_ > attempt_ - 1 && attempt_ + 1 < opt_.attempts) failStretch();
+    if (unwanted && searching() && stretchDefeats_ > attempt_ - 1 && attempt_ + 1 < opt_.attempts) failStretch();
     if (opt_.gallery && routeIndex_ >= searchFrom_ && !out_.visits.empty() &&
         out_.visits.back().defeats > kGalleryDefeatsPerVisit) {
       // Beaten too often: the kinds still wanted here are given up and she

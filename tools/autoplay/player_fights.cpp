@@ -153,7 +153,7 @@ bool Player::stageEmpty(const Game& g) const {
 bool Player::rest(Game& g) {
   const Heroine& h = g.heroine;
   const HeroineStats& s = h.stats;
-  if (wantsDefeat(g) || h.airState == 2 || h.attacking) return resting_ = false;
+  if (wantsDefeat(g, kBesideWanted) || h.airState == 2 || h.attacking) return resting_ = false;
   const bool empty = stageEmpty(g);
   if (resting_ && s.HP < restHP_) {
     // Something reaches her where she crouches: get up and deal with it.
@@ -184,6 +184,8 @@ uint32_t Player::fight(Game& g, bool& busy) {
   // The nearest awake enemy at her height.
   float bestDx = 1e9f;
   int bestWidth = 0;
+  float wantedX = 0;
+  const bool waiting = galleryTarget(g, wantedX) && std::fabs(wantedX - x) < 200;
   for (int k = 0; k < kKindCount; ++k) {
     const EnemyKind& kind = enemyKind(k);
     // Let a kind the gallery lacks win (unless it was given up in this visit).
@@ -193,6 +195,10 @@ uint32_t Player::fight(Game& g, bool& busy) {
     if (opt_.gallery && combatParams(k).cell == kFixedCell && combatParams(k).charge == 0) continue;
     // A kind she all but never hits is passed by, not fought.
     if (hitChance(g, k) < 0.15) continue;
+    // Rushing on, she runs past a kind she has met unless she beats it at
+    // once; beside a wanted kind she fights whatever comes, so that the one
+    // she waits for is the one that beats her.
+    if (rushing() && !waiting && hitChance(g, k) < 0.8) continue;
     for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
       if (e.state != SlotActive) continue;
       // Where her swing reaches: from above her head to below her feet.
@@ -203,7 +209,7 @@ uint32_t Player::fight(Game& g, bool& busy) {
   }
   // Heal when low, if she can.
   const bool wanted = wantsDefeat(g);
-  if (!wanted && s.HP * 100 < s.MHP * 40 && s.SP >= healCost(s.MSP) && !h.healActive && !h.attacking && h.airState == 0) {
+  if (!wantsDefeat(g, kBesideWanted) && s.HP * 100 < s.MHP * 40 && s.SP >= healCost(s.MSP) && !h.healActive && !h.attacking && h.airState == 0) {
     busy = true;
     return lastPad_ & g.buttons.skill() ? 0 : g.buttons.skill();
   }

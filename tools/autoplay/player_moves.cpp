@@ -22,6 +22,9 @@ float Player::ladderNear(const Game& g) const {
     if (std::fabs(cx - x) >= bestD) continue;
     int8_t above = feetRow - 1 >= 0 && feetRow - 1 < kMapRows ? g.world.map.at(c, feetRow - 1) : 0;
     if (above != CellLadder && above != CellLadderTop) continue;
+    // Not a shaft out of the top of the stage, unless that is the way on.
+    const int8_t top = g.world.map.at(c, 0);
+    if ((top == CellLadder || top == CellLadderTop) && routeGoal_.kind != Goal::LadderUp) continue;
     best = cx, bestD = std::fabs(cx - x);
   }
   return best;
@@ -57,6 +60,31 @@ bool Player::pitAhead(const Game& g, float x, float dir) const {
     // Measured at the lower ground: a stepping stone over the pit does not make it narrower.
     const int width = pitWidth(g, colX, dir, floorRow);
     if (width > 0) return width >= kWidePit;
+    // The lower ground ends at a wall: a dip. One whose far side rises four
+    // rows or more is a trap (no jump climbs out of it that way): leap over it.
+    if (floorRow >= 1 && g.world.map.at(col, floorRow - 1) == CellSolid) {
+      int top = floorRow - 1;
+      while (top > 0 && g.world.map.at(col, top - 1) == CellSolid) --top;
+      return floorRow - top >= 4;
+    }
+  }
+  return false;
+}
+
+// A wall at her height just ahead in direction dir.
+bool Player::wallAhead(const Game& g, float dir) const {
+  const float ax = herX(g) + dir * (kHeroineWidth / 2 + 18), y = g.heroine.y;
+  return solidAt(g, ax, y + 40) || solidAt(g, ax, y) || solidAt(g, ax, y - 40);
+}
+
+// Floor in the column at stage x, no more than `rows` rows below her feet.
+bool Player::floorWithin(const Game& g, float x, int rows) const {
+  const int c = int(std::floor(x / kCellSize));
+  if (c < 0 || c >= kMapColumns) return false;
+  const int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  for (int r = std::max(0, feetRow); r < kMapRows && r <= feetRow + rows; ++r) {
+    const int8_t cell = g.world.map.at(c, r);
+    if (cell == CellSolid || cell == CellLadderTop) return true;
   }
   return false;
 }
@@ -105,9 +133,11 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float dist = 0;
   float wanted = 0;
   int wantedKind = -1;
-  // On a ladder below the ground of the stage (come up a shaft, or put back
-  // at its foot after a fall): up it, whatever the way on.
-  if (h.airState == 2 && h.y > 330 && routeGoal_.kind != Goal::LadderDown && detourX_ < 0) climbOut_ = true;
+  // On a ladder below the ground of a stage she came into from below (up a
+  // shaft, or put back at its foot after a fall or a defeat): up it, whatever
+  // the way on. Come down a shaft, its foot is where she gets off.
+  if (enteredFromBelow_ && h.airState == 2 && h.y > 330 && routeGoal_.kind != Goal::LadderDown && detourX_ < 0)
+    climbOut_ = true;
   if (climbOut_) {
     if (h.airState == 2) {
       lastProgressFrame_ = g.play.frameCounter;
@@ -210,6 +240,12 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
     if (solidAt(g, side, h.y) || solidAt(g, side, h.y - kHeroineHeight / 2 + 4) ||
         solidAt(g, side, h.y + kHeroineHeight / 2 - 4))
       dirBit = 0;
+    // Coming down over a stepping stone with a gap beyond it: she drops onto
+    // the stone (a leap held on would carry her past it into the gap) and
+    // leaps on from there.
+    if (h.vy > 0 && dirBit != 0 && floorWithin(g, x, 3) &&
+        pitAhead(g, x + dir * (kHeroineWidth / 2 + 8), dir))
+      dirBit = 0;
     if (jumpHeld_ > 0 && jumpHeld_ < jumpHold_) {
       ++jumpHeld_;
       return padOut = dirBit | jump;
@@ -219,8 +255,8 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   jumpHeld_ = 0;
   if (dirBit == 0) return padOut = 0;
   // Something to jump: a wall at her height or no floor ahead.
-  float ax = x + dir * (kHeroineWidth / 2 + 18);
-  bool wall = solidAt(g, ax, h.y + 40) || solidAt(g, ax, h.y) || solidAt(g, ax, h.y - 40);
+  const float ax = x + dir * (kHeroineWidth / 2 + 18);
+  const bool wall = wallAhead(g, dir);
   // A pit: leap with her front foot at the edge (the longest leap), or
   // sooner when the last leap failed, but sooner only while the floor beyond
   // the pit is within a leap (some 130 frames, the shorter leap under a low

@@ -83,15 +83,23 @@ class Player {
   float ladderNear(const Game& g) const;
   bool pitAhead(const Game& g, float x, float dir) const;
   int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
+  bool floorWithin(const Game& g, float x, int rows) const;
+  bool wallAhead(const Game& g, float dir) const;
   float floorBeyondPit(const Game& g, float x, float dir) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
-  // A gallery run with a kind near by (within a screen) that has yet to beat
-  // her: no healing, resting, blessing or holy light until it has. Farther
-  // off she looks after herself, so that she meets it with the others beaten.
-  bool wantsDefeat(const Game& g) const {
+  // A gallery run with a kind that has yet to beat her within `range`: no
+  // blessing, holy light or shopping within a screen of it (the light would
+  // beat it), no healing or resting once beside it. Farther off she looks
+  // after herself, so that she meets it whole, not beaten by another kind on
+  // the way.
+  bool wantsDefeat(const Game& g, float range = 640) const {
     float x = 0;
-    return galleryTarget(g, x) && std::fabs(x - herX(g)) < 640;
+    return galleryTarget(g, x) && std::fabs(x - herX(g)) < range;
   }
+  static constexpr float kBesideWanted = 240;
+  // A gallery run past its grinding: what counts now is reaching the kinds it
+  // still lacks, not beating what stands in the way.
+  bool rushing() const { return opt_.gallery && routeIndex_ >= searchFrom_ && !returning_; }
   struct Purchase { int spot = -1, category = 0, row = 0; };
   Purchase bestPurchase(const Game& g, int onlySpot) const;
   uint32_t shop(Game& g);
@@ -136,7 +144,7 @@ class Player {
   bool climbing_ = false;
   // Come up a ladder from the stage below: up it until she stands on its top
   // (letting go would drop her back out of the bottom of the stage).
-  bool climbOut_ = false;
+  bool climbOut_ = false, enteredFromBelow_ = false;
   // A ladder up to take when the way on is blocked at a pit's edge: its x, and whether she is on it.
   float detourX_ = -1;
   bool detourClimbing_ = false;
