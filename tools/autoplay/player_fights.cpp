@@ -195,10 +195,10 @@ uint32_t Player::fight(Game& g, bool& busy) {
     if (opt_.gallery && combatParams(k).cell == kFixedCell && combatParams(k).charge == 0) continue;
     // A kind she all but never hits is passed by, not fought.
     if (hitChance(g, k) < 0.15) continue;
-    // Rushing on, she runs past a kind she has met unless she beats it at
-    // once; beside a wanted kind she fights whatever comes, so that the one
-    // she waits for is the one that beats her.
-    if (rushing() && !waiting && hitChance(g, k) < 0.8) continue;
+    // Rushing on, she runs past the kinds she has met; beside a wanted kind
+    // she fights whatever comes, so that the one she waits for is the one
+    // that beats her.
+    if (rushing() && !waiting) continue;
     for (const EnemySlot& e : g.enemies.groups[size_t(k)].slots) {
       if (e.state != SlotActive) continue;
       // Where her swing reaches: from above her head to below her feet.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "play/heroine_move.h"
 #include "player_state.h"
 #include "shell/pad.h"
 #include "world/tile_map.h"
@@ -285,7 +286,12 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       return padOut = 0;
     }
   }
-  if ((wall || pit || stalled) && !(lastPad_ & jump)) {
+  // Wading, she goes at half pace and the rooted kinds' strikes rise from
+  // the ground under her: she leaps on instead (above the water she goes at
+  // her pace), wherever no pit lies within a leap.
+  bool wade = isWaterStage(g.world.stageId) && h.y > kWaterLine;
+  for (float d = front; wade && d < 240; d += kCellSize / 2.0f) wade = !pitAhead(g, x + dir * d, dir);
+  if ((wall || pit || stalled || wade) && !(lastPad_ & jump)) {
     jumpHeld_ = 1;
     jumpHold_ = 90;
     if (pit) takeOff_ = 0;
