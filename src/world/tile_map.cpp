@@ -92,7 +92,10 @@ void handleLadders(Game& game, float& x, float y, float width, float height, int
                        rowIs(feet, CellLadderTop) || rowIs(mid, CellLadderTop) || rowIs(head, CellLadderTop);
   Heroine& h = game.heroine;
   if (!touches) {
-    if (down && support == 2) {
+    // Off the ladder while climbing (a press of up just below its top can
+    // lift her clear of it): she lets go, whichever way she holds; held up,
+    // she would otherwise climb on through the air out of the stage.
+    if (support == 2) {
       clearHeroineMotionOnLadder(h);
       support = 0;
     }

@@ -228,6 +228,7 @@ TEST_F(LadderTest, GrabAndReleaseRules) {
       {"down on the ladder top climbs down", 334, 103, 0, pad::kDown, 2, 336, false},
       {"up with feet on the ladder top steps off", 336, 103, 2, pad::kUp, 0, 336, false},
       {"no ladder touched and down held lets go", 500, 150, 2, pad::kDown, 1, 500, false},
+      {"no ladder touched and up held lets go, not climbing on through the air", 500, 150, 2, pad::kUp, 1, 500, false},
       {"nothing held keeps climbing", 336, 200, 2, 0, 2, 336, true},
   };
   for (const Case& c : cases) {
