@@ -1,14 +1,25 @@
 // Walking the route: where the way on lies, pits and how wide they are,
 // leaps, walls and the ladders that lead round what no leap clears.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "player_state.h"
 #include "shell/pad.h"
 #include "world/tile_map.h"
 
 namespace morvu::bot {
+
+namespace {
+
+enum Move : int8_t { Start, Walk, Up, Drop, Leap, OverGap, Climb };
+
+bool isFloor(int8_t cell) { return cell == CellSolid || cell == CellLadderTop; }
+bool isLadder(int8_t cell) { return cell == CellLadder || cell == CellLadderTop; }
+
+}  // namespace
 
 float Player::herX(const Game& g) const { return g.world.cameraX + g.heroine.x; }
 
@@ -22,6 +33,10 @@ float Player::ladderNear(const Game& g) const {
     if (std::fabs(cx - x) >= bestD) continue;
     int8_t above = feetRow - 1 >= 0 && feetRow - 1 < kMapRows ? g.world.map.at(c, feetRow - 1) : 0;
     if (above != CellLadder && above != CellLadderTop) continue;
+    // One that goes on up to the top row leads out of the stage, not round a pit.
+    int top = feetRow - 1;
+    while (top > 0 && isLadder(g.world.map.at(c, top - 1))) --top;
+    if (top == 0) continue;
     best = cx, bestD = std::fabs(cx - x);
   }
   return best;
@@ -97,6 +112,138 @@ float Player::floorBeyondPit(const Game& g, float x, float dir) const {
   return 1e9f;
 }
 
+// A search over the places she can stand (a floor cell with room for her
+// above it) and the moves between them that she makes: a step along, a leap
+// up a wall no higher than three cells, a drop off an edge, a leap from an
+// edge to a floor up to three cells higher or lower a few columns on, and a
+// ladder up to its top. It finds the fewest moves to the route's ladder.
+// Followed only where walking straight at the ladder does not get there:
+// the way starts off away from it, or she stands right under or over it, or
+// it asks for a leap where she would otherwise drop.
+bool Player::wayToLadder(const Game& g) {
+  const TileMap& m = g.world.map;
+  auto cell = [&](int c, int r) -> int8_t {
+    if (c < 0 || c >= kMapColumns) return CellSolid;
+    if (r < 0 || r >= kMapRows) return CellEmpty;
+    return m.at(c, r);
+  };
+  // Her body is three and a half cells high.
+  auto roomAbove = [&](int c, int r) {
+    for (int k = 1; k <= 4; ++k)
+      if (cell(c, r - k) == CellSolid) return false;
+    return true;
+  };
+  auto stand = [&](int c, int r) {
+    return c >= 0 && c < kMapColumns && r >= 0 && r < kMapRows && isFloor(cell(c, r)) && roomAbove(c, r);
+  };
+  const bool upward = routeGoal_.kind == Goal::LadderUp;
+  const int goalCol = int(routeGoal_.x / kCellSize);
+  // Standing where the route's ladder starts: at its foot (up to the top row)
+  // or on its top (down out of the bottom row).
+  auto atGoal = [&](int c, int r) {
+    if (c != goalCol) return false;
+    if (upward) {
+      for (int t = r - 1; t >= 0; --t)
+        if (!isLadder(cell(c, t))) return false;
+      return r > 0;
+    }
+    if (cell(c, r) != CellLadderTop) return false;
+    for (int t = r + 1; t < kMapRows; ++t)
+      if (!isLadder(cell(c, t))) return false;
+    return true;
+  };
+  const float x = herX(g);
+  const int c0 = int(std::floor(x / kCellSize));
+  const int r0 = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  if (!stand(c0, r0)) return false;
+
+  std::array<int16_t, kMapCells> from;
+  from.fill(-1);
+  std::array<int8_t, kMapCells> how{};
+  std::array<int16_t, kMapCells> queue{};
+  int head = 0, tail = 0, found = -1;
+  auto add = [&](int n, int c, int r, Move move) {
+    const int to = r * kMapColumns + c;
+    if (from[size_t(to)] >= 0) return;
+    from[size_t(to)] = int16_t(n);
+    how[size_t(to)] = move;
+    queue[size_t(tail++)] = int16_t(to);
+  };
+  add(r0 * kMapColumns + c0, c0, r0, Start);
+  while (head < tail) {
+    const int n = queue[size_t(head++)], c = n % kMapColumns, r = n / kMapColumns;
+    if (atGoal(c, r)) {
+      found = n;
+      break;
+    }
+    for (int d : {-1, 1}) {
+      const int c2 = c + d;
+      if (c2 < 0 || c2 >= kMapColumns) continue;
+      if (!roomAbove(c2, r)) {
+        // A wall: up onto it when its top is within a leap, with room overhead for the leap.
+        for (int top = r - 1; top >= r - 3; --top) {
+          if (!stand(c2, top)) continue;
+          if (roomAbove(c, top)) add(n, c2, top, Up);
+          break;
+        }
+        continue;
+      }
+      if (stand(c2, r)) {
+        add(n, c2, r, Walk);
+        continue;
+      }
+      if (isFloor(cell(c2, r))) continue;  // a floor under a low ceiling
+      int below = r + 1;
+      while (below < kMapRows && !isFloor(cell(c2, below))) ++below;
+      if (below < kMapRows && stand(c2, below)) add(n, c2, below, Drop);
+      const bool gap = below >= kMapRows;
+      for (int k = 2; k <= (gap ? 6 : 5); ++k) {
+        const int c3 = c + d * k;
+        if (!roomAbove(c3 - d, r)) break;  // a wall in the way
+        int land = -1;
+        // Over a floor below the edge only to land higher than it (else she drops).
+        const int lowest = gap ? r + 3 : std::min(r + 3, below - 1);
+        for (int r3 = gap ? r - 1 : r - 3; r3 <= lowest && land < 0; ++r3)
+          if (stand(c3, r3)) land = r3;
+        if (land < 0) continue;
+        add(n, c3, land, gap ? OverGap : Leap);
+        break;
+      }
+    }
+    // A ladder up to its top (not the route's own; that one is the goal).
+    if (isLadder(cell(c, r - 1))) {
+      int top = r - 1;
+      while (top > 0 && isLadder(cell(c, top - 1))) --top;
+      if (cell(c, top) == CellLadderTop && stand(c, top)) add(n, c, top, Climb);
+    }
+  }
+  if (found < 0) return false;
+  std::vector<int> path;
+  for (int n = found; how[size_t(n)] != Start; n = from[size_t(n)]) path.push_back(n);
+  std::reverse(path.begin(), path.end());
+  planLength_ = int(path.size());
+  int first = -1;
+  for (int n : path)
+    if (how[size_t(n)] != Walk) {
+      first = n;
+      break;
+    }
+  if (first < 0) return false;  // on the ladder's level: straight there
+  const int at = from[size_t(first)], atCol = at % kMapColumns, toCol = first % kMapColumns;
+  const Move move = Move(how[size_t(first)]);
+  planClimb_ = move == Climb;
+  leapEdge_ = -1;
+  planX_ = (planClimb_ ? atCol : toCol) * kCellSize + kCellSize / 2.0f;
+  if (move == Leap) {
+    leapDir_ = toCol > atCol ? 1.0f : -1.0f;
+    leapEdge_ = float((toCol > atCol ? atCol + 1 : atCol) * kCellSize);
+    return true;
+  }
+  if (planClimb_) return true;
+  const float straight = routeGoal_.x - x;
+  return std::fabs(straight) < 16 || (planX_ - x > 0) != (straight > 0);
+}
+
 uint32_t Player::walk(Game& g, uint32_t& padOut) {
   const Heroine& h = g.heroine;
   float x = herX(g);
@@ -149,6 +296,28 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       goal_.x = sweepX_;
     }
   }
+  // The route's ladder on another level: the way found to it.
+  const bool ladderGoal = routeGoal_.kind == Goal::LadderUp || routeGoal_.kind == Goal::LadderDown;
+  if (!ladderGoal || meeting || detourX_ >= 0 || h.airState == 2) {
+    planFound_ = false;
+    planNode_ = -1;
+  } else if (h.airState == 0) {
+    const int node = int((h.y + kHeroineHeight / 2 + 4) / kCellSize) * kMapColumns + int(x / kCellSize);
+    if (node != planNode_ || g.play.frameCounter % 60 == 0) {
+      planNode_ = node;
+      planFound_ = wayToLadder(g);
+      if (planFound_ && planLength_ < bestPlanLength_) {
+        bestPlanLength_ = planLength_;
+        lastProgressFrame_ = g.play.frameCounter;
+      }
+    }
+    if (planFound_) climbing_ = false;
+    if (planFound_ && planClimb_) detourX_ = planX_;
+  }
+  if (planFound_ && !planClimb_) {
+    meeting = true;
+    goal_.x = planX_;
+  }
   if (detourX_ >= 0) {
     // Up the ladder found when the way on was blocked, then on from its top.
     lastProgressFrame_ = g.play.frameCounter;
@@ -160,6 +329,12 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       detourX_ = -1;
       detourClimbing_ = false;
     } else if (std::fabs(detourX_ - x) < 6 && h.airState == 0) {
+      // Come onto the ladder's top some other way (up a wall): on from here.
+      const int column = int(x / kCellSize), feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+      if (feetRow < 1 || feetRow > kMapRows || !isLadder(g.world.map.at(column, feetRow - 1))) {
+        detourX_ = -1;
+        return padOut = 0;
+      }
       return padOut = pad::kUp;
     } else {
       meeting = true;
@@ -231,6 +406,9 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
                      floorBeyondPit(g, x, dir) - kHeroineWidth / 2 + 8 < h.walkSpeed * 130;
   const float pitX = x + dir * (early ? front + float(takeOff_) : front);
   bool pit = early || pitAhead(g, x + dir * front, dir);
+  // A leap the way to a ladder asks for: from the edge, not down to the floor below it.
+  const bool leap = planFound_ && leapEdge_ >= 0 && dir == leapDir_ && (x + dir * front - leapEdge_) * dir >= 0;
+  if (leap) pit = true;
   // A pit wider than any leap (seven cells and more): the way over is a
   // bridge above it, reached by a ladder near by.
   if (pit && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {

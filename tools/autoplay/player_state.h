@@ -85,6 +85,11 @@ class Player {
   int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
   float floorBeyondPit(const Game& g, float x, float dir) const;
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
+  // The way to the route's ladder when it is not on her level (its foot on a
+  // ledge overhead, its top below the ledge she stands on): where to head
+  // first, or a ladder to climb on the way. False when there is no such way.
+  // Sets planX_, planClimb_, leapEdge_ and planLength_ (moves on the way).
+  bool wayToLadder(const Game& g);
   // A gallery run with a kind near by (within a screen) that has yet to beat
   // her: no healing, resting, blessing or holy light until it has. Farther
   // off she looks after herself, so that she meets it with the others beaten.
@@ -140,6 +145,12 @@ class Player {
   // A ladder up to take when the way on is blocked at a pit's edge: its x, and whether she is on it.
   float detourX_ = -1;
   bool detourClimbing_ = false;
+  // The way to a ladder on another level (wayToLadder): the node she stood on
+  // when it was last worked out, the leap it asks for (the edge she takes off
+  // from and which way), and the shortest way left seen in this stage.
+  int planNode_ = -1, planLength_ = 0, bestPlanLength_ = 1 << 30;
+  float planX_ = 0, leapEdge_ = -1, leapDir_ = 0;
+  bool planClimb_ = false, planFound_ = false;
   int holdSkill_ = 0;
   float lastY_ = 0;
   int lastHp_ = 0;
