@@ -103,6 +103,7 @@ void Player::enterStage(Game& g) {
   climbOut_ = g.heroine.airState == 2 && g.heroine.y > 240;
   detourX_ = -1;
   planFound_ = false, planNode_ = -1, bestPlanLength_ = 1 << 30;
+  leapKey_ = -1;
   skippedKind_.fill(0);
   givenUp_ = false;
   meetingFrames_ = 0, waitingFrames_ = 0;

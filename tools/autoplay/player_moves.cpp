@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "play/heroine_move.h"
 #include "player_state.h"
 #include "shell/pad.h"
 #include "world/tile_map.h"
@@ -110,6 +111,97 @@ float Player::floorBeyondPit(const Game& g, float x, float dir) const {
     }
   }
   return 1e9f;
+}
+
+// Where a full leap from stage x over a pit in direction dir comes down, by
+// her own motion: the walk speed held all the way, the launch and gravity of
+// a jump, the box met feet first, then the head, then the sides. Returns the
+// x she lands at, or -1e9 when she hits a wall's side or falls out.
+float Player::leapLanding(const Game& g, float x, float dir) const {
+  const Heroine& h = g.heroine;
+  const TileMap& m = g.world.map;
+  auto cell = [&](float px, float py) -> int8_t {
+    const int c = int(std::floor(px / kCellSize)), r = int(std::floor(py / kCellSize));
+    if (c < 0 || c >= kMapColumns || r < 0 || r >= kMapRows) return CellEmpty;
+    return m.at(c, r);
+  };
+  const float hw = kHeroineWidth / 2, hh = kHeroineHeight / 2;
+  const float dx = dir * h.walkSpeed;
+  float y = h.y, vy = kJumpLaunch;
+  for (int frame = 0; frame < 400; ++frame) {
+    vy = std::min(vy + kGravity, kFallCap);
+    float dy = vy;
+    for (float corner : {x - hw, x + hw}) {
+      const int8_t below = cell(corner, y + hh + dy);
+      if (dy > 0 && (below == CellSolid || below == CellLadderTop)) return x;
+      if (dy < 0 && cell(corner, y - hh + dy) == CellSolid) {
+        dy = std::floor((y - hh + dy) / kCellSize) * kCellSize + kCellSize - (y - hh) + 1;
+        vy *= -0.1f;
+      }
+    }
+    y += dy;
+    const float side = dir > 0 ? x + hw + 1 + dx : x - hw + dx;
+    for (float row : {y + hh, y - hh, y, y - hh / 2, y + hh / 2})
+      if (cell(side, row) == CellSolid) return -1e9f;
+    x += dx;
+    if (y - hh > kMapRows * kCellSize) break;
+  }
+  return -1e9f;
+}
+
+// A pit just ahead that a leap from its edge does not cross (it falls short,
+// or meets the side of a ledge over the far floor): the x to take off from,
+// a little before the edge, for a leap that comes down across it (on the far
+// side or on a stepping stone in the pit); the middle of the first span of
+// take-off places that do. -1 when the leap from the edge does, or none does.
+float Player::leapTakeOff(const Game& g, float dir) {
+  const Heroine& h = g.heroine;
+  const TileMap& m = g.world.map;
+  const int feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+  if (feetRow < 0 || feetRow >= kMapRows) return -1;
+  const int step = dir > 0 ? 1 : -1;
+  auto floorBelow = [&](int c, int fromRow) {
+    for (int r = std::max(0, fromRow); r < kMapRows; ++r)
+      if (isFloor(m.at(c, r))) return true;
+    return false;
+  };
+  const int c0 = int(std::floor(herX(g) / kCellSize));
+  int edge = -1;
+  for (int i = 0; i <= 7; ++i) {
+    const int c = c0 + i * step;
+    if (c < 0 || c >= kMapColumns) return -1;
+    if (!floorBelow(c, feetRow)) {
+      edge = c;
+      break;
+    }
+    if (!isFloor(m.at(c, feetRow))) return -1;  // a step down first
+  }
+  if (edge < 0) return -1;
+  const int key = ((edge * kMapRows + feetRow) * 2 + (dir > 0)) * 4096 + int(h.walkSpeed * 1000) % 4096;
+  if (key == leapKey_) return leapX_;
+  leapKey_ = key;
+  leapX_ = -1;
+  const float edgeX = float(dir > 0 ? edge * kCellSize : (edge + 1) * kCellSize);
+  const float front = kHeroineWidth / 2 + 4;
+  auto crosses = [&](float from) {
+    const float at = leapLanding(g, from, dir);
+    return at > -1e8f && (at - edgeX) * dir > kHeroineWidth / 2;
+  };
+  if (crosses(edgeX - dir * (front - h.walkSpeed / 2))) return leapX_;
+  int first = -1, last = -1;
+  for (int d = 1; d <= 160; ++d) {
+    const float from = edgeX - dir * (front + float(d));
+    const int c = int(std::floor(from / kCellSize));
+    if (c < 0 || c >= kMapColumns || !isFloor(m.at(c, feetRow))) break;
+    if (crosses(from)) {
+      if (first < 0) first = d;
+      last = d;
+    } else if (first >= 0) {
+      break;
+    }
+  }
+  if (first >= 0) leapX_ = edgeX - dir * (front + float(first + last) / 2);
+  return leapX_;
 }
 
 // A search over the places she can stand (a floor cell with room for her
@@ -406,12 +498,18 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
                      floorBeyondPit(g, x, dir) - kHeroineWidth / 2 + 8 < h.walkSpeed * 130;
   const float pitX = x + dir * (early ? front + float(takeOff_) : front);
   bool pit = early || pitAhead(g, x + dir * front, dir);
+  // A pit a leap from its edge does not cross: a leap from the place before
+  // the edge that does; past that place, back to it first.
+  const float leapX = h.airState == 0 ? leapTakeOff(g, dir) : -1;
+  const bool timed = leapX >= 0 && (x - leapX) * dir >= 0;
+  if (timed && (x - leapX) * dir > 4 && !(lastPad_ & jump)) return padOut = dirBit == pad::kLeft ? pad::kRight : pad::kLeft;
+  if (leapX >= 0) pit = timed;
   // A leap the way to a ladder asks for: from the edge, not down to the floor below it.
   const bool leap = planFound_ && leapEdge_ >= 0 && dir == leapDir_ && (x + dir * front - leapEdge_) * dir >= 0;
   if (leap) pit = true;
   // A pit wider than any leap (seven cells and more): the way over is a
   // bridge above it, reached by a ladder near by.
-  if (pit && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
+  if (pit && !timed && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
     float lx = ladderNear(g);
     if (lx >= 0) {
       detourX_ = lx;

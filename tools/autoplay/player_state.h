@@ -84,6 +84,8 @@ class Player {
   bool pitAhead(const Game& g, float x, float dir) const;
   int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
   float floorBeyondPit(const Game& g, float x, float dir) const;
+  float leapLanding(const Game& g, float x, float dir) const;
+  float leapTakeOff(const Game& g, float dir);
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
   // The way to the route's ladder when it is not on her level (its foot on a
   // ledge overhead, its top below the ledge she stands on): where to head
@@ -160,6 +162,10 @@ class Player {
   // keeps failing, and only for that one leap (an early take-off everywhere
   // drops her short of every wide pit).
   int takeOff_ = 0;
+  // The last pit worked out by leapTakeOff (its edge, her floor, the way and
+  // her speed) and the take-off place found for it.
+  int leapKey_ = -1;
+  float leapX_ = -1;
   std::array<uint8_t, kKindCount> skippedKind_{};
   // A gallery run's time spent on the kind it is after: in all, and waiting
   // beside it (a weak kind takes long to beat her; one out of reach never comes).
