@@ -153,12 +153,18 @@ float Player::leapLanding(const Game& g, float x, float dir) const {
 // or meets the side of a ledge over the far floor): the x to take off from,
 // a little before the edge, for a leap that comes down across it (on the far
 // side or on a stepping stone in the pit); the middle of the first span of
-// take-off places that do. -1 when the leap from the edge does, or none does.
+// take-off places that do. -1 when the leap from the edge does
+// (leapFromEdge_), or none does.
 float Player::leapTakeOff(const Game& g, float dir) {
   const Heroine& h = g.heroine;
   const TileMap& m = g.world.map;
   const int feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
-  if (feetRow < 0 || feetRow >= kMapRows) return -1;
+  auto noPit = [&] {
+    leapKey_ = -1;
+    leapFromEdge_ = false;
+    return -1.0f;
+  };
+  if (feetRow < 0 || feetRow >= kMapRows) return noPit();
   const int step = dir > 0 ? 1 : -1;
   auto floorBelow = [&](int c, int fromRow) {
     for (int r = std::max(0, fromRow); r < kMapRows; ++r)
@@ -169,25 +175,27 @@ float Player::leapTakeOff(const Game& g, float dir) {
   int edge = -1;
   for (int i = 0; i <= 7; ++i) {
     const int c = c0 + i * step;
-    if (c < 0 || c >= kMapColumns) return -1;
+    if (c < 0 || c >= kMapColumns) return noPit();
     if (!floorBelow(c, feetRow)) {
       edge = c;
       break;
     }
-    if (!isFloor(m.at(c, feetRow))) return -1;  // a step down first
+    if (!isFloor(m.at(c, feetRow))) return noPit();  // a step down first
   }
-  if (edge < 0) return -1;
+  if (edge < 0) return noPit();
   const int key = ((edge * kMapRows + feetRow) * 2 + (dir > 0)) * 4096 + int(h.walkSpeed * 1000) % 4096;
   if (key == leapKey_) return leapX_;
   leapKey_ = key;
   leapX_ = -1;
+  leapFromEdge_ = false;
   const float edgeX = float(dir > 0 ? edge * kCellSize : (edge + 1) * kCellSize);
   const float front = kHeroineWidth / 2 + 4;
   auto crosses = [&](float from) {
     const float at = leapLanding(g, from, dir);
     return at > -1e8f && (at - edgeX) * dir > kHeroineWidth / 2;
   };
-  if (crosses(edgeX - dir * (front - h.walkSpeed / 2))) return leapX_;
+  leapFromEdge_ = crosses(edgeX - dir * (front - h.walkSpeed / 2));
+  if (leapFromEdge_) return leapX_;
   int first = -1, last = -1;
   for (int d = 1; d <= 160; ++d) {
     const float from = edgeX - dir * (front + float(d));
@@ -364,8 +372,9 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
     meetingFrames_ = 0, waitingFrames_ = 0;
   }
   if (meeting) {
-    // Meet it and wait for it.
+    // Meet it and wait for it; the way on is measured again from where she leaves it.
     lastProgressFrame_ = g.play.frameCounter;
+    bestDistance_ = 1e9f;
     if (std::fabs(wanted - x) < 30 && h.airState == 0) return padOut = 0;
     goal_.x = wanted;
   } else if (opt_.gallery && goal_.kind == Goal::None) {
@@ -509,7 +518,9 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   if (leap) pit = true;
   // A pit wider than any leap (seven cells and more): the way over is a
   // bridge above it, reached by a ladder near by.
-  if (pit && !timed && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
+  // (Not where a leap from the edge lands across: on a stepping stone.)
+  const bool leapable = timed || (h.airState == 0 && leapX < 0 && leapFromEdge_);
+  if (pit && !leapable && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
     float lx = ladderNear(g);
     if (lx >= 0) {
       detourX_ = lx;

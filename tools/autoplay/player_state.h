@@ -166,6 +166,7 @@ class Player {
   // her speed) and the take-off place found for it.
   int leapKey_ = -1;
   float leapX_ = -1;
+  bool leapFromEdge_ = false;
   std::array<uint8_t, kKindCount> skippedKind_{};
   // A gallery run's time spent on the kind it is after: in all, and waiting
   // beside it (a weak kind takes long to beat her; one out of reach never comes).
