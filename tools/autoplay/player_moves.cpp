@@ -113,21 +113,20 @@ float Player::floorBeyondPit(const Game& g, float x, float dir) const {
   return 1e9f;
 }
 
-// Where a full leap from stage x over a pit in direction dir comes down, by
-// her own motion: the walk speed held all the way, the launch and gravity of
-// a jump, the box met feet first, then the head, then the sides. Returns the
-// x she lands at, or -1e9 when she hits a wall's side or falls out.
-float Player::leapLanding(const Game& g, float x, float dir) const {
-  const Heroine& h = g.heroine;
-  const TileMap& m = g.world.map;
+// Where a full leap from stage x (her centre at height y) in direction dir
+// comes down, by her own motion: the walk speed held all the way, the launch
+// and gravity of a jump, the box met feet first, then the head, then the
+// sides. Returns the x she lands at, or -1e9 when she meets the side of a
+// wall or falls out of the stage.
+float leapLanding(const TileMap& m, float x, float y, float walkSpeed, float dir) {
   auto cell = [&](float px, float py) -> int8_t {
     const int c = int(std::floor(px / kCellSize)), r = int(std::floor(py / kCellSize));
     if (c < 0 || c >= kMapColumns || r < 0 || r >= kMapRows) return CellEmpty;
     return m.at(c, r);
   };
   const float hw = kHeroineWidth / 2, hh = kHeroineHeight / 2;
-  const float dx = dir * h.walkSpeed;
-  float y = h.y, vy = kJumpLaunch;
+  const float dx = dir * walkSpeed;
+  float vy = kJumpLaunch;
   for (int frame = 0; frame < 400; ++frame) {
     vy = std::min(vy + kGravity, kFallCap);
     float dy = vy;
@@ -191,7 +190,7 @@ float Player::leapTakeOff(const Game& g, float dir) {
   const float edgeX = float(dir > 0 ? edge * kCellSize : (edge + 1) * kCellSize);
   const float front = kHeroineWidth / 2 + 4;
   auto crosses = [&](float from) {
-    const float at = leapLanding(g, from, dir);
+    const float at = leapLanding(m, from, h.y, h.walkSpeed, dir);
     return at > -1e8f && (at - edgeX) * dir > kHeroineWidth / 2;
   };
   leapFromEdge_ = crosses(edgeX - dir * (front - h.walkSpeed / 2));

@@ -11,6 +11,7 @@
 #include "enemies/enemy_groups.h"
 #include "player.h"
 #include "shell/game.h"
+#include "world/tile_map.h"
 
 namespace morvu::bot {
 
@@ -38,6 +39,8 @@ struct Goal {
   enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
   float x = 0;
 };
+
+float leapLanding(const TileMap& map, float x, float y, float walkSpeed, float dir);
 
 class Player {
  public:
@@ -84,7 +87,6 @@ class Player {
   bool pitAhead(const Game& g, float x, float dir) const;
   int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
   float floorBeyondPit(const Game& g, float x, float dir) const;
-  float leapLanding(const Game& g, float x, float dir) const;
   float leapTakeOff(const Game& g, float dir);
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
   // The way to the route's ladder when it is not on her level (its foot on a
