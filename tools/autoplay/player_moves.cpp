@@ -351,6 +351,22 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float dist = 0;
   float wanted = 0;
   int wantedKind = -1;
+  // Holding on in the air above a ladder's top (a fresh press of up just
+  // below it can lift her there, and up then climbs on out of the stage): let go.
+  if (h.airState == 2) {
+    const int column = int(std::floor(x / kCellSize));
+    bool inside = false, ladder = false;
+    for (float at : {h.y - kHeroineHeight / 2, h.y, h.y + kHeroineHeight / 2 + 1}) {
+      const int row = int(std::floor(at / kCellSize));
+      if (row < 0 || row >= kMapRows || column < 0 || column >= kMapColumns) continue;
+      inside = true;
+      ladder = ladder || isLadder(g.world.map.at(column, row));
+    }
+    if (inside && !ladder) {
+      climbOut_ = false;
+      return padOut = tap(jump);
+    }
+  }
   // On a ladder below the ground of the stage (come up a shaft, or put back
   // at its foot after a fall): up it, whatever the way on.
   if (h.airState == 2 && h.y > 330 && routeGoal_.kind != Goal::LadderDown && detourX_ < 0) climbOut_ = true;
