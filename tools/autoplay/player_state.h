@@ -1,6 +1,7 @@
 // The autoplayer's inner workings, shared by its files: player.cpp (the
 // route, the search and the screens), player_moves.cpp (walking, leaps and
-// ladders) and player_fights.cpp (fighting, resting, level-up points, shops).
+// ladders), player_leaps.cpp (working out leaps and the way to a ladder) and
+// player_fights.cpp (fighting, resting, level-up points, shops).
 #pragma once
 #include <array>
 #include <chrono>
@@ -39,6 +40,9 @@ struct Goal {
   enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
   float x = 0;
 };
+
+inline bool isFloor(int8_t cell) { return cell == CellSolid || cell == CellLadderTop; }
+inline bool isLadder(int8_t cell) { return cell == CellLadder || cell == CellLadderTop; }
 
 float leapLanding(const TileMap& map, float x, float y, float walkSpeed, float dir);
 
@@ -91,8 +95,8 @@ class Player {
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
   // The way to the route's ladder when it is not on her level (its foot on a
   // ledge overhead, its top below the ledge she stands on): where to head
-  // first, or a ladder to climb on the way. False when there is no such way.
-  // Sets planX_, planClimb_, leapEdge_ and planLength_ (moves on the way).
+  // first, or a ladder to climb on the way (planX_, planClimb_, leapEdge_,
+  // planLength_). False where walking straight at it does, or there is no way.
   bool wayToLadder(const Game& g);
   // A gallery run with a kind near by (within a screen) that has yet to beat
   // her: no healing, resting, blessing or holy light until it has. Farther
