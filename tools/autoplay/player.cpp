@@ -102,6 +102,8 @@ void Player::enterStage(Game& g) {
   climbing_ = false;
   climbOut_ = enteredFromBelow_ = g.heroine.airState == 2 && g.heroine.y > 240;
   detourX_ = -1;
+  planFound_ = false, planNode_ = -1, bestPlanLength_ = 1 << 30;
+  leapKey_ = -1;
   skippedKind_.fill(0);
   givenUp_ = false;
   meetingFrames_ = 0, waitingFrames_ = 0;
@@ -278,6 +280,14 @@ uint32_t Player::play(Game& g) {
   }
   if (busy) {
     jumpHeld_ = 0;
+    // Up (holy light) at a ladder's foot grabs the ladder: not where the way on is not up it.
+    if ((action & pad::kUp) && routeGoal_.kind != Goal::LadderUp && h.airState == 0) {
+      const int column = int(herX(g) / kCellSize), feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+      for (int r = feetRow - 4; r < feetRow; ++r) {
+        const int8_t cell = r >= 0 && column >= 0 && column < kMapColumns ? g.world.map.at(column, r) : int8_t(CellEmpty);
+        if (cell == CellLadder || cell == CellLadderTop) action = 0;
+      }
+    }
     return action;
   }
   uint32_t pad = 0;

@@ -23,9 +23,11 @@ float Player::ladderNear(const Game& g) const {
     if (std::fabs(cx - x) >= bestD) continue;
     int8_t above = feetRow - 1 >= 0 && feetRow - 1 < kMapRows ? g.world.map.at(c, feetRow - 1) : 0;
     if (above != CellLadder && above != CellLadderTop) continue;
-    // Not a shaft out of the top of the stage, unless that is the way on.
-    const int8_t top = g.world.map.at(c, 0);
-    if ((top == CellLadder || top == CellLadderTop) && routeGoal_.kind != Goal::LadderUp) continue;
+    // One that goes on up to the top row leads out of the stage, not round a
+    // pit (unless that is the way on).
+    int top = feetRow - 1;
+    while (top > 0 && isLadder(g.world.map.at(c, top - 1))) --top;
+    if (top == 0 && routeGoal_.kind != Goal::LadderUp) continue;
     best = cx, bestD = std::fabs(cx - x);
   }
   return best;
@@ -134,6 +136,22 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float dist = 0;
   float wanted = 0;
   int wantedKind = -1;
+  // Holding on in the air above a ladder's top (a fresh press of up just
+  // below it can lift her there, and up then climbs on out of the stage): let go.
+  if (h.airState == 2) {
+    const int column = int(std::floor(x / kCellSize));
+    bool inside = false, ladder = false;
+    for (float at : {h.y - kHeroineHeight / 2, h.y, h.y + kHeroineHeight / 2 + 1}) {
+      const int row = int(std::floor(at / kCellSize));
+      if (row < 0 || row >= kMapRows || column < 0 || column >= kMapColumns) continue;
+      inside = true;
+      ladder = ladder || isLadder(g.world.map.at(column, row));
+    }
+    if (inside && !ladder) {
+      climbOut_ = false;
+      return padOut = tap(jump);
+    }
+  }
   // On a ladder below the ground of a stage she came into from below (up a
   // shaft, or put back at its foot after a fall or a defeat): up it, whatever
   // the way on. Come down a shaft, its foot is where she gets off.
@@ -156,8 +174,9 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
     meetingFrames_ = 0, waitingFrames_ = 0;
   }
   if (meeting) {
-    // Meet it and wait for it.
+    // Meet it and wait for it; the way on is measured again from where she leaves it.
     lastProgressFrame_ = g.play.frameCounter;
+    bestDistance_ = 1e9f;
     if (std::fabs(wanted - x) < 30 && h.airState == 0) return padOut = 0;
     goal_.x = wanted;
   } else if (opt_.gallery && goal_.kind == Goal::None) {
@@ -180,6 +199,28 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       goal_.x = sweepX_;
     }
   }
+  // The route's ladder on another level: the way found to it.
+  const bool ladderGoal = routeGoal_.kind == Goal::LadderUp || routeGoal_.kind == Goal::LadderDown;
+  if (!ladderGoal || meeting || detourX_ >= 0 || h.airState == 2) {
+    planFound_ = false;
+    planNode_ = -1;
+  } else if (h.airState == 0) {
+    const int node = int((h.y + kHeroineHeight / 2 + 4) / kCellSize) * kMapColumns + int(x / kCellSize);
+    if (node != planNode_ || g.play.frameCounter % 60 == 0) {
+      planNode_ = node;
+      planFound_ = wayToLadder(g);
+      if (planFound_ && planLength_ < bestPlanLength_) {
+        bestPlanLength_ = planLength_;
+        lastProgressFrame_ = g.play.frameCounter;
+      }
+    }
+    if (planFound_) climbing_ = false;
+    if (planFound_ && planClimb_) detourX_ = planX_;
+  }
+  if (planFound_ && !planClimb_) {
+    meeting = true;
+    goal_.x = planX_;
+  }
   if (detourX_ >= 0) {
     // Up the ladder found when the way on was blocked, then on from its top.
     lastProgressFrame_ = g.play.frameCounter;
@@ -191,6 +232,12 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       detourX_ = -1;
       detourClimbing_ = false;
     } else if (std::fabs(detourX_ - x) < 6 && h.airState == 0) {
+      // Come onto the ladder's top some other way (up a wall): on from here.
+      const int column = int(x / kCellSize), feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+      if (feetRow < 1 || feetRow > kMapRows || !isLadder(g.world.map.at(column, feetRow - 1))) {
+        detourX_ = -1;
+        return padOut = 0;
+      }
       return padOut = pad::kUp;
     } else {
       meeting = true;
@@ -268,9 +315,20 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
                      floorBeyondPit(g, x, dir) - kHeroineWidth / 2 + 8 < h.walkSpeed * 130;
   const float pitX = x + dir * (early ? front + float(takeOff_) : front);
   bool pit = early || pitAhead(g, x + dir * front, dir);
+  // A pit a leap from its edge does not cross: a leap from the place before
+  // the edge that does; past that place, back to it first.
+  const float leapX = h.airState == 0 ? leapTakeOff(g, dir) : -1;
+  const bool timed = leapX >= 0 && (x - leapX) * dir >= 0;
+  if (timed && (x - leapX) * dir > 4 && !(lastPad_ & jump)) return padOut = dirBit == pad::kLeft ? pad::kRight : pad::kLeft;
+  if (leapX >= 0) pit = timed;
+  // A leap the way to a ladder asks for: from the edge, not down to the floor below it.
+  const bool leap = planFound_ && leapEdge_ >= 0 && dir == leapDir_ && (x + dir * front - leapEdge_) * dir >= 0;
+  if (leap) pit = true;
   // A pit wider than any leap (seven cells and more): the way over is a
   // bridge above it, reached by a ladder near by.
-  if (pit && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
+  // (Not where a leap from the edge lands across: on a stepping stone.)
+  const bool leapable = timed || (h.airState == 0 && leapX < 0 && leapFromEdge_);
+  if (pit && !leapable && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
     float lx = ladderNear(g);
     if (lx >= 0) {
       detourX_ = lx;

@@ -1,6 +1,7 @@
 // The autoplayer's inner workings, shared by its files: player.cpp (the
 // route, the search and the screens), player_moves.cpp (walking, leaps and
-// ladders) and player_fights.cpp (fighting, resting, level-up points, shops).
+// ladders), player_leaps.cpp (working out leaps and the way to a ladder) and
+// player_fights.cpp (fighting, resting, level-up points, shops).
 #pragma once
 #include <array>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "enemies/enemy_groups.h"
 #include "player.h"
 #include "shell/game.h"
+#include "world/tile_map.h"
 
 namespace morvu::bot {
 
@@ -38,6 +40,11 @@ struct Goal {
   enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
   float x = 0;
 };
+
+inline bool isFloor(int8_t cell) { return cell == CellSolid || cell == CellLadderTop; }
+inline bool isLadder(int8_t cell) { return cell == CellLadder || cell == CellLadderTop; }
+
+float leapLanding(const TileMap& map, float x, float y, float walkSpeed, float dir);
 
 class Player {
  public:
@@ -86,7 +93,13 @@ class Player {
   bool floorWithin(const Game& g, float x, int rows) const;
   bool wallAhead(const Game& g, float dir) const;
   float floorBeyondPit(const Game& g, float x, float dir) const;
+  float leapTakeOff(const Game& g, float dir);
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
+  // The way to the route's ladder when it is not on her level (its foot on a
+  // ledge overhead, its top below the ledge she stands on): where to head
+  // first, or a ladder to climb on the way (planX_, planClimb_, leapEdge_,
+  // planLength_). False where walking straight at it does, or there is no way.
+  bool wayToLadder(const Game& g);
   // A gallery run with a kind that has yet to beat her within `range`: no
   // blessing, holy light or shopping within a screen of it (the light would
   // beat it), no healing or resting once beside it. Farther off she looks
@@ -148,6 +161,12 @@ class Player {
   // A ladder up to take when the way on is blocked at a pit's edge: its x, and whether she is on it.
   float detourX_ = -1;
   bool detourClimbing_ = false;
+  // The way to a ladder on another level (wayToLadder): the node she stood on
+  // when it was last worked out, the leap it asks for (the edge she takes off
+  // from and which way), and the shortest way left seen in this stage.
+  int planNode_ = -1, planLength_ = 0, bestPlanLength_ = 1 << 30;
+  float planX_ = 0, leapEdge_ = -1, leapDir_ = 0;
+  bool planClimb_ = false, planFound_ = false;
   int holdSkill_ = 0;
   float lastY_ = 0;
   int lastHp_ = 0;
@@ -157,6 +176,11 @@ class Player {
   // keeps failing, and only for that one leap (an early take-off everywhere
   // drops her short of every wide pit).
   int takeOff_ = 0;
+  // The last pit worked out by leapTakeOff (its edge, her floor, the way and
+  // her speed) and the take-off place found for it.
+  int leapKey_ = -1;
+  float leapX_ = -1;
+  bool leapFromEdge_ = false;
   std::array<uint8_t, kKindCount> skippedKind_{};
   // A gallery run's time spent on the kind it is after: in all, and waiting
   // beside it (a weak kind takes long to beat her; one out of reach never comes).
