@@ -85,10 +85,8 @@ bool Player::floorWithin(const Game& g, float x, int rows) const {
   const int c = int(std::floor(x / kCellSize));
   if (c < 0 || c >= kMapColumns) return false;
   const int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
-  for (int r = std::max(0, feetRow); r < kMapRows && r <= feetRow + rows; ++r) {
-    const int8_t cell = g.world.map.at(c, r);
-    if (cell == CellSolid || cell == CellLadderTop) return true;
-  }
+  for (int r = std::max(0, feetRow); r < kMapRows && r <= feetRow + rows; ++r)
+    if (isFloor(g.world.map.at(c, r))) return true;
   return false;
 }
 
@@ -137,7 +135,8 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float wanted = 0;
   int wantedKind = -1;
   // Holding on in the air above a ladder's top (a fresh press of up just
-  // below it can lift her there, and up then climbs on out of the stage): let go.
+  // below it can lift her there, and the game lets go of her there only
+  // while up or down is held): let go.
   if (h.airState == 2) {
     const int column = int(std::floor(x / kCellSize));
     bool inside = false, ladder = false;
