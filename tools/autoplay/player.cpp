@@ -85,7 +85,7 @@ void Player::enterStage(Game& g) {
   out_.visits.push_back(v);
   int next = routeIndex_ + 1 < opt_.route.size() ? opt_.route[routeIndex_ + 1] : 0;
   if (returning_) next = opt_.route[routeIndex_ - 1];
-  goal_ = routeGoal_ = goalOf(g, next);
+  goal_ = routeGoal_ = !returning_ && toTown(routeIndex_ + 1) ? Goal{Goal::Town, 0} : goalOf(g, next);
   // A stage to grind in: first to the end away from the way on.
   sweeping_ = !returning_ && levelWanted(routeIndex_) > g.heroine.stats.level;
   if (sweeping_) {
@@ -220,6 +220,13 @@ uint32_t Player::play(Game& g) {
     case MenuState::Status: return statusScreen(g);
     case MenuState::Shop: return shop(g);
     case MenuState::Pause:
+      // Opened only to go back to the town.
+      if (routeGoal_.kind == Goal::Town) {
+        if (g.play.menuCursor < kPauseBackToTownRow) return tap(pad::kDown);
+        if (g.play.menuCursor > kPauseBackToTownRow) return tap(pad::kUp);
+        return tap(g.buttons.confirm());
+      }
+      return tap(g.buttons.cancel());
     case MenuState::Options:
     case MenuState::Controls: return tap(g.buttons.cancel());
     case MenuState::None: break;

@@ -183,6 +183,11 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   } else {
     goal_ = routeGoal_;
   }
+  if (!meeting && goal_.kind == Goal::Town) {
+    // The pause menu opens only with her on the ground and not swinging.
+    lastProgressFrame_ = g.play.frameCounter;
+    return padOut = h.airState == 0 && !h.attacking ? tap(pad::kStart) : 0;
+  }
   Purchase buy = wantsDefeat(g) ? Purchase{} : bestPurchase(g, -1);
   if (buy.spot >= 0) {
     float spotX = float(g.world.spots[size_t(buy.spot)].x);
@@ -278,8 +283,13 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   float dir = dirBit == pad::kLeft ? -1 : 1;
   // On a ladder that is not the way on: let go.
   if (h.airState == 2 && detourX_ < 0 &&
-      (meeting || (goal_.kind != Goal::LadderUp && goal_.kind != Goal::LadderDown)))
+      (meeting || (goal_.kind != Goal::LadderUp && goal_.kind != Goal::LadderDown))) {
+    // Not where no floor lies below (a shaft out of the bottom of the stage,
+    // where a defeat in a stage entered from below puts her back): she would
+    // fall out of the stage, and back onto the same ladder. Up it first.
+    if (!floorWithin(g, x, kMapRows)) return padOut = pad::kUp;
     return padOut = tap(jump);
+  }
   if (h.airState == 1) {
     // Pressed against a ledge's side in the air she hangs there: let go of the
     // direction until she has risen above it (or dropped below it).

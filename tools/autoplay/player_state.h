@@ -19,6 +19,7 @@ namespace morvu::bot {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStatusExitRow = 6;
+constexpr int kPauseBackToTownRow = 2;
 constexpr int kStyles = 3;
 constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints inside a stage
 constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again
@@ -37,7 +38,7 @@ constexpr int kWidePit = 7;  // cells of a pit wider than a leap
 constexpr int kExitDone = 0, kExitFailed = 1, kExitOver = 2;
 
 struct Goal {
-  enum Kind { None, Left, Right, LadderUp, LadderDown, Door } kind = None;
+  enum Kind { None, Left, Right, LadderUp, LadderDown, Door, Town } kind = None;
   float x = 0;
 };
 
@@ -116,6 +117,7 @@ class Player {
   struct Purchase { int spot = -1, category = 0, row = 0; };
   Purchase bestPurchase(const Game& g, int onlySpot) const;
   uint32_t shop(Game& g);
+  bool toTown(size_t index) const { return index < opt_.toTown.size() && opt_.toTown[index]; }
   int levelWanted(size_t index) const {
     return index < opt_.grindLevel.size() ? opt_.grindLevel[index] : 0;
   }
