@@ -74,9 +74,13 @@ constexpr Placement kEnemies23[] = {
 };
 constexpr Exit kExits23[] = {{ExitLeft, kEastEnd, 22, kFromEast}, {ExitBottom, kShaftCameraX, 24, kLadderScreenX}};
 
+// The deep galleries: the caverns' kinds again at the shaft's foot (where a
+// beaten heroine is put back), the first deep kinds farther in, one of each;
+// the blood bats, which no swing of a heroine new to the deep can touch, wait
+// in the crypt halls beyond the merchant.
 constexpr Placement kEnemies24[] = {
-    {GiantRoach, 4880, 344}, {Roach, 4496, 344}, {BloodBat, 3792, 264}, {PoisonMushroom, 3696, 344},
-    {Viper, 3216, 184}, {Roach, 2576, 248}, {BloodBat, 2416, 168}, {PoisonMushroom, 1616, 280},
+    {Roach, 4880, 344}, {Skeleton, 4496, 344}, {CaveBat, 3792, 264}, {PoisonMushroom, 3696, 344},
+    {Viper, 3216, 184}, {SkeletonArcher, 2576, 248}, {CaveBat, 2416, 168}, {Skeleton, 1616, 280},
     {GiantRoach, 1776, 280}, {Viper, 1168, 280}, {CaveBat, 1456, 200},
 };
 constexpr Exit kExits24[] = {{ExitLeft, kEastEnd, 25, kFromEast}, {ExitTop, kShaftCameraX, 23, kLadderScreenX}};
@@ -90,11 +94,12 @@ constexpr Placement kEnemies25[] = {
 };
 constexpr Exit kExits25[] = {{ExitLeft, kArenaEastEnd, 36, kFromEast}, {ExitRight, kWestEnd, 24, kFromWest}};
 
-// The crypt's guard stands with the beetle and the bat lord: knights and
-// marksmen no swing of a heroine new to the deep can touch.
+// The crypt's guards, the golden beetle and the bat lord, meet her at its
+// door; behind them its knights and marksmen, whom no swing of a heroine new
+// to the deep can touch.
 constexpr Placement kEnemies36[] = {
-    {GoldenBeetle, 1136, 344}, {SkeletonKnight, 1520, 344}, {BatLord, 1872, 234}, {SkeletonMarksman, 2080, 344},
-    {SkeletonMarksman, 2528, 344}, {SkeletonKnight, 2656, 344},
+    {SkeletonMarksman, 1136, 344}, {SkeletonKnight, 1520, 344}, {SkeletonMarksman, 1872, 344}, {SkeletonKnight, 2080, 344},
+    {BatLord, 2400, 234}, {GoldenBeetle, 2656, 344},
 };
 constexpr Exit kExits36[] = {{ExitRight, kWestEnd, 25, kFromWest}};
 

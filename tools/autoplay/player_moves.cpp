@@ -184,8 +184,10 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
     goal_ = routeGoal_;
   }
   if (!meeting && goal_.kind == Goal::Town) {
-    // The pause menu opens only with her on the ground and not swinging.
+    // The pause menu opens only with her on the ground and not swinging: off
+    // a ladder first (down it, or up where it leads out of the stage below).
     lastProgressFrame_ = g.play.frameCounter;
+    if (h.airState == 2) return padOut = floorWithin(g, x, kMapRows) ? pad::kDown : pad::kUp;
     return padOut = h.airState == 0 && !h.attacking ? tap(pad::kStart) : 0;
   }
   Purchase buy = wantsDefeat(g) ? Purchase{} : bestPurchase(g, -1);
