@@ -335,11 +335,14 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   // A leap the way to a ladder asks for: from the edge, not down to the floor below it.
   const bool leap = planFound_ && leapEdge_ >= 0 && dir == leapDir_ && (x + dir * front - leapEdge_) * dir >= 0;
   if (leap) pit = true;
-  // A pit wider than any leap (seven cells and more): the way over is a
-  // bridge above it, reached by a ladder near by.
+  // A pit wider than any leap (seven cells and more, or five and more where
+  // no take-off of hers crosses it): the way over is a bridge above it,
+  // reached by a ladder near by.
   // (Not where a leap from the edge lands across: on a stepping stone.)
   const bool leapable = timed || (h.airState == 0 && leapX < 0 && leapFromEdge_);
-  if (pit && !leapable && detourX_ < 0 && h.airState == 0 && pitWidth(g, pitX, dir) >= kWidePit) {
+  const bool noLeap = h.airState == 0 && leapX < 0 && !leapFromEdge_ && leapKey_ >= 0;
+  if (pit && !leapable && detourX_ < 0 && h.airState == 0 &&
+      pitWidth(g, pitX, dir) >= (noLeap ? kUnleapablePit : kWidePit)) {
     float lx = ladderNear(g);
     if (lx >= 0) {
       detourX_ = lx;

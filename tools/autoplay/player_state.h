@@ -31,6 +31,7 @@ constexpr long kGallerySamplesPerVisit = 200000;
 // (even while grinding, where a pass lasts a few minutes).
 constexpr long kSamplesPerVisit = 360000;
 constexpr int kWidePit = 7;  // cells of a pit wider than a leap
+constexpr int kUnleapablePit = 5;  // the same, where her worked-out leaps all fall short
 
 // Exit codes of a stretch's process.
 // kExitOver: the run ended short of its goal past any help from a retry (out
