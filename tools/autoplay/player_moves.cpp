@@ -80,6 +80,16 @@ bool Player::wallAhead(const Game& g, float dir) const {
   return solidAt(g, ax, y + 40) || solidAt(g, ax, y) || solidAt(g, ax, y - 40);
 }
 
+// The wall at stage x ahead of her is a single cell high above her floor.
+bool Player::stepOneCell(const Game& g, float ax) const {
+  const int c = int(std::floor(ax / kCellSize));
+  const int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  if (c < 0 || c >= kMapColumns || feetRow < 2 || feetRow > kMapRows) return false;
+  const TileMap& m = g.world.map;
+  return m.at(c, feetRow - 1) == CellSolid && m.at(c, feetRow - 2) != CellSolid &&
+         (feetRow < 3 || m.at(c, feetRow - 3) != CellSolid);
+}
+
 // Floor in the column at stage x, no more than `rows` rows below her feet.
 bool Player::floorWithin(const Game& g, float x, int rows) const {
   const int c = int(std::floor(x / kCellSize));
@@ -365,7 +375,9 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
   for (float d = front; wade && d < 240; d += kCellSize / 2.0f) wade = !pitAhead(g, x + dir * d, dir);
   if ((wall || pit || stalled || wade) && !(lastPad_ & jump)) {
     jumpHeld_ = 1;
-    jumpHold_ = 90;
+    // Up a step one cell high: a short hop that comes down on it (a full
+    // leap carries her on over a narrow step into whatever lies beyond).
+    jumpHold_ = wall && !pit && !wade && stepOneCell(g, ax) ? kHopHold : 90;
     if (pit) takeOff_ = 0;
     return padOut = dirBit | jump;
   }

@@ -32,6 +32,7 @@ constexpr long kGallerySamplesPerVisit = 200000;
 constexpr long kSamplesPerVisit = 360000;
 constexpr int kWidePit = 7;  // cells of a pit wider than a leap
 constexpr int kUnleapablePit = 5;  // the same, where her worked-out leaps all fall short
+constexpr int kHopHold = 24;       // frames the jump is held for a hop up a one-cell step
 
 // Exit codes of a stretch's process.
 // kExitOver: the run ended short of its goal past any help from a retry (out
@@ -94,6 +95,7 @@ class Player {
   int pitWidth(const Game& g, float x, float dir, int fromRow = -1) const;
   bool floorWithin(const Game& g, float x, int rows) const;
   bool wallAhead(const Game& g, float dir) const;
+  bool stepOneCell(const Game& g, float ax) const;
   float floorBeyondPit(const Game& g, float x, float dir) const;
   float leapTakeOff(const Game& g, float dir);
   bool galleryTarget(const Game& g, float& x, int* kindOut = nullptr) const;
