@@ -15,6 +15,7 @@
 #include "report.h"
 #include "session.h"
 #include "shell/settings_files.h"
+#include "world/stage.h"
 
 namespace fs = std::filesystem;
 using namespace morvu;
@@ -50,7 +51,7 @@ bool parseRoute(std::string text, std::vector<int>& route, std::vector<int>& lev
   std::string word;
   while (in >> word) {
     if (word == "end" || word == "ending" || word == "town") {
-      route.push_back(word == "town" ? kTownStage : kEndingTarget);
+      route.push_back(word == "town" ? kFirstStage : kEndingTarget);
       levels.push_back(0);
       toTown.push_back(word == "town");
       continue;

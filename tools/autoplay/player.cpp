@@ -289,7 +289,7 @@ uint32_t Player::play(Game& g) {
     jumpHeld_ = 0;
     // Up (holy light) at a ladder's foot grabs the ladder: not where the way on is not up it.
     if ((action & pad::kUp) && routeGoal_.kind != Goal::LadderUp && h.airState == 0) {
-      const int column = int(herX(g) / kCellSize), feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+      const int column = int(herX(g) / kCellSize), feetRow = feetRowOf(g);
       for (int r = feetRow - 4; r < feetRow; ++r) {
         const int8_t cell = r >= 0 && column >= 0 && column < kMapColumns ? g.world.map.at(column, r) : int8_t(CellEmpty);
         if (cell == CellLadder || cell == CellLadderTop) action = 0;

@@ -16,7 +16,6 @@ namespace morvu {
 struct Game;
 
 constexpr int kEndingTarget = 100;  // the route's last entry: the ending door
-constexpr int kTownStage = 1;
 
 struct PlayerOptions {
   std::vector<int> route;   // stages in order, the first the town; kEndingTarget for the ending door
@@ -25,7 +24,7 @@ struct PlayerOptions {
   // straight back, so that the stage is entered again with its enemies back.
   std::vector<int> grindLevel;
   // Per route entry: reached by the pause menu's BACK TO TOWN (a "town" entry,
-  // always stage 1) rather than by an exit or a door.
+  // always the town, kFirstStage) rather than by an exit or a door.
   std::vector<uint8_t> toTown;
   int style = 0;            // fighting style chosen on the title
   int slot = 0;             // save slot chosen on the title

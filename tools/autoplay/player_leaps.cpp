@@ -62,7 +62,7 @@ float leapLanding(const TileMap& m, float x, float y, float walkSpeed, float dir
 float Player::leapTakeOff(const Game& g, float dir) {
   const Heroine& h = g.heroine;
   const TileMap& m = g.world.map;
-  const int feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+  const int feetRow = feetRowOf(g);
   auto noPit = [&] {
     leapKey_ = -1;
     leapFromEdge_ = false;
@@ -158,7 +158,7 @@ bool Player::wayToLadder(const Game& g) {
   };
   const float x = herX(g);
   const int c0 = int(std::floor(x / kCellSize));
-  const int r0 = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  const int r0 = feetRowOf(g);
   if (!stand(c0, r0)) return false;
 
   std::array<int16_t, kMapCells> from;

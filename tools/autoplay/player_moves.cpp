@@ -16,7 +16,7 @@ float Player::herX(const Game& g) const { return g.world.cameraX + g.heroine.x; 
 // The nearest ladder within reach that leads up from her floor: the x of its column.
 float Player::ladderNear(const Game& g) const {
   float x = herX(g);
-  int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  int feetRow = feetRowOf(g);
   float best = -1, bestD = 480;
   for (int c = 0; c < kMapColumns; ++c) {
     float cx = c * kCellSize + kCellSize / 2.0f;
@@ -47,7 +47,7 @@ bool Player::solidAt(const Game& g, float x, float y) const {
 bool Player::pitAhead(const Game& g, float x, float dir) const {
   int c = int(std::floor(x / kCellSize));
   if (c < 0 || c >= kMapColumns) return false;
-  int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  int feetRow = feetRowOf(g);
   int floorRow = kMapRows;
   for (int r = std::max(0, feetRow); r < kMapRows && floorRow == kMapRows; ++r) {
     int8_t cell = g.world.map.at(c, r);
@@ -80,10 +80,11 @@ bool Player::wallAhead(const Game& g, float dir) const {
   return solidAt(g, ax, y + 40) || solidAt(g, ax, y) || solidAt(g, ax, y - 40);
 }
 
-// The wall at stage x ahead of her is a single cell high above her floor.
+// The wall at stage x ahead of her is a single cell high above her floor,
+// with room over it to hop up (no solid cell in the two rows above its top).
 bool Player::stepOneCell(const Game& g, float ax) const {
   const int c = int(std::floor(ax / kCellSize));
-  const int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  const int feetRow = feetRowOf(g);
   if (c < 0 || c >= kMapColumns || feetRow < 2 || feetRow > kMapRows) return false;
   const TileMap& m = g.world.map;
   return m.at(c, feetRow - 1) == CellSolid && m.at(c, feetRow - 2) != CellSolid &&
@@ -94,7 +95,7 @@ bool Player::stepOneCell(const Game& g, float ax) const {
 bool Player::floorWithin(const Game& g, float x, int rows) const {
   const int c = int(std::floor(x / kCellSize));
   if (c < 0 || c >= kMapColumns) return false;
-  const int feetRow = int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  const int feetRow = feetRowOf(g);
   for (int r = std::max(0, feetRow); r < kMapRows && r <= feetRow + rows; ++r)
     if (isFloor(g.world.map.at(c, r))) return true;
   return false;
@@ -104,7 +105,7 @@ bool Player::floorWithin(const Game& g, float x, int rows) const {
 // stage x on in direction dir (up to 12): how wide the pit is.
 int Player::pitWidth(const Game& g, float x, float dir, int fromRow) const {
   int c = int(std::floor(x / kCellSize));
-  const int feetRow = fromRow >= 0 ? fromRow : int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize);
+  const int feetRow = fromRow >= 0 ? fromRow : feetRowOf(g);
   int width = 0;
   for (; width < 12 && c >= 0 && c < kMapColumns; ++width, c += dir > 0 ? 1 : -1) {
     bool floor = false;
@@ -221,7 +222,7 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
     planFound_ = false;
     planNode_ = -1;
   } else if (h.airState == 0) {
-    const int node = int((h.y + kHeroineHeight / 2 + 4) / kCellSize) * kMapColumns + int(x / kCellSize);
+    const int node = feetRowOf(g) * kMapColumns + int(x / kCellSize);
     if (node != planNode_ || g.play.frameCounter % 60 == 0) {
       planNode_ = node;
       planFound_ = wayToLadder(g);
@@ -249,7 +250,7 @@ uint32_t Player::walk(Game& g, uint32_t& padOut) {
       detourClimbing_ = false;
     } else if (std::fabs(detourX_ - x) < 6 && h.airState == 0) {
       // Come onto the ladder's top some other way (up a wall): on from here.
-      const int column = int(x / kCellSize), feetRow = int((h.y + kHeroineHeight / 2 + 4) / kCellSize);
+      const int column = int(x / kCellSize), feetRow = feetRowOf(g);
       if (feetRow < 1 || feetRow > kMapRows || !isLadder(g.world.map.at(column, feetRow - 1))) {
         detourX_ = -1;
         return padOut = 0;

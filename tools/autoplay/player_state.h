@@ -46,6 +46,8 @@ struct Goal {
 
 inline bool isFloor(int8_t cell) { return cell == CellSolid || cell == CellLadderTop; }
 inline bool isLadder(int8_t cell) { return cell == CellLadder || cell == CellLadderTop; }
+// The map row her feet stand on (the floor's row when she is on the ground).
+inline int feetRowOf(const Game& g) { return int((g.heroine.y + kHeroineHeight / 2 + 4) / kCellSize); }
 
 float leapLanding(const TileMap& map, float x, float y, float walkSpeed, float dir);
 
