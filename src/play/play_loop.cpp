@@ -19,8 +19,10 @@
 #include "shell/save_data.h"
 #include "shell/sequences.h"
 #include "shell/title.h"
+#include "world/bosses.h"
 #include "world/camera.h"
 #include "world/exits.h"
+#include "world/gates.h"
 #include "world/music.h"
 #include "world/stage.h"
 
@@ -85,6 +87,7 @@ FrameEnd playOneFrame(Game& g) {
     runEnemyBehaviour(g);
   }
   drawBackgroundLayers(g);
+  drawGateSigns(g);
   drawServiceSpots(g);
   if (exchangeCombat(g)) return FrameEnd::CutShort;
   drawHeroine(g);
@@ -100,6 +103,7 @@ FrameEnd playOneFrame(Game& g) {
   drawHpSpMoney(g);
   checkLevelUp(g);
   drawLevelAndExp(g);
+  drawPlayNotice(g);
   drawStageFadeIn(g);
   runOpenMenu(g);
   g.dx.ScreenFlip();
@@ -165,6 +169,8 @@ void startNewGame(Game& g) {
   const StartSettings& start = g.start;
   Heroine& h = g.heroine;
   startNewHeroine(h, start.style, start.difficulty);
+  if (start.bossesBeaten)
+    for (const Boss& b : kBosses) h.stats.progress.bossesBeaten |= bossBit(b.kind);
   applyWeaponStyle(g);
   // A game begun from the command line belongs to no slot and is not saved.
   g.front.currentSlot = -1;

@@ -21,6 +21,10 @@ struct PlayState {
   int32_t statusTimer = 0;   // level-up flourish; kStatusWithoutFlourish when opened from the pause menu
   int32_t statusFrames = 0;  // frames the status screen has been shown (cursor animation)
   int8_t leaveGame = 0;      // EXIT chosen: the loop winds down after this frame
+  // A message shown over play (a sealed way, a seal broken): a text id and the
+  // frames it still shows; noticeTimer 0 shows nothing.
+  uint16_t noticeText = 0;
+  int32_t noticeTimer = 0;
 
   // Shop window (filled in with the shop).
   int32_t shopCategory = 0;

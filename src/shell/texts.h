@@ -32,6 +32,8 @@ enum class Txt : uint16_t {
   CardHolyLight, CardRest, CardPause, CardClose,
   // the attract screen
   AttractPress, AttractOr,
+  // messages in play: sealed ways, a seal broken, the lesson of the lords
+  PlaySealedArenas, PlaySealedLord, PlaySealedDoor, PlaySealBroken, PlayBossLesson,
   // why a save slot was refused (the English is what the slot check returns)
   WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
   WhyMissing, WhyShort, WhyLong, WhyProgress,

@@ -77,7 +77,7 @@ constexpr Exit kExits23[] = {{ExitLeft, kEastEnd, 22, kFromEast}, {ExitBottom, k
 // The deep galleries: the caverns' kinds again at the shaft's foot (where a
 // beaten heroine is put back), the first deep kinds farther in, one of each;
 // the blood bats, which no swing of a heroine new to the deep can touch, wait
-// in the crypt halls beyond the merchant.
+// in the harbour.
 constexpr Placement kEnemies24[] = {
     {Roach, 4880, 344}, {Skeleton, 4496, 344}, {CaveBat, 3792, 264}, {PoisonMushroom, 3696, 344},
     {Viper, 3216, 184}, {SkeletonArcher, 2576, 248}, {CaveBat, 2416, 168}, {Skeleton, 1616, 280},
@@ -85,21 +85,20 @@ constexpr Placement kEnemies24[] = {
 };
 constexpr Exit kExits24[] = {{ExitLeft, kEastEnd, 25, kFromEast}, {ExitTop, kShaftCameraX, 23, kLadderScreenX}};
 
-// The underground's merchant waits at the east end of the crypt halls.
+// The underground's merchant waits at the east end of the crypt halls; the
+// bat lord, the underground's first lord, hangs over its west end.
 constexpr Spot kSpots25[] = {{1, 4816, 288}};
 constexpr Placement kEnemies25[] = {
-    {Skeleton, 4016, 312}, {BloodBat, 3696, 232}, {SkeletonArcher, 2800, 152}, {GiantRoach, 3152, 344},
-    {PoisonMushroom, 2320, 248}, {Skeleton, 2000, 344}, {BloodBat, 1680, 264}, {Roach, 1232, 312},
+    {Skeleton, 4016, 312}, {SkeletonArcher, 2800, 152}, {GiantRoach, 3152, 344},
+    {PoisonMushroom, 2320, 248}, {Skeleton, 2000, 344}, {BatLord, 1680, 234}, {Roach, 1232, 312},
     {Skeleton, 848, 312},
 };
 constexpr Exit kExits25[] = {{ExitLeft, kArenaEastEnd, 36, kFromEast}, {ExitRight, kWestEnd, 24, kFromWest}};
 
-// The crypt's guards, the golden beetle and the bat lord, meet her at its
-// door; behind them its knights and marksmen, whom no swing of a heroine new
-// to the deep can touch.
+// The crypt's lord, the golden beetle, waits at its door; skeletons keep
+// the halls behind it.
 constexpr Placement kEnemies36[] = {
-    {SkeletonMarksman, 1136, 344}, {SkeletonKnight, 1520, 344}, {SkeletonMarksman, 1872, 344}, {SkeletonKnight, 2080, 344},
-    {BatLord, 2400, 234}, {GoldenBeetle, 2656, 344},
+    {Skeleton, 1136, 344}, {SkeletonArcher, 1520, 344}, {Skeleton, 2080, 344}, {GoldenBeetle, 2656, 344},
 };
 constexpr Exit kExits36[] = {{ExitRight, kWestEnd, 25, kFromWest}};
 
@@ -122,15 +121,18 @@ constexpr Exit kExits41[] = {{ExitLeft, kEastEnd, 37, kFromEast}, {ExitRight, kW
 // The harbour: the coast's merchant on the quay, and nothing hostile in
 // sight of it, so a heroine back from the ending starts here at ease.
 constexpr Spot kSpots43[] = {{2, 1040, 288}};
+// Farther along the shore the elder mandrake roots in the reeds; blood bats
+// roost over the wade.
 constexpr Placement kEnemies43[] = {
-    {Anemone, 2384, 376}, {Serpent, 2704, 280}, {QueenBuzzer, 3152, 136}, {Toad, 3536, 280}, {Polyp, 3952, 344},
-    {Serpent, 4496, 280}, {QueenBuzzer, 4816, 200},
+    {Anemone, 2384, 376}, {Serpent, 2704, 280}, {BloodBat, 3152, 200}, {Toad, 3536, 280}, {Polyp, 3952, 344},
+    {ElderMandrake, 4304, 344}, {QueenBuzzer, 4816, 200}, {BloodBat, 4560, 232},
 };
 constexpr Exit kExits43[] = {{ExitLeft, kEastEnd, 41, kFromEast}, {ExitRight, kWestEnd, 53, kFromWest}};
 
-// The elder mandrake roots in the marsh at the arena's west end.
+// The marsh giant meets her in the arena; the marsh titan, a lord no
+// journey needs, sleeps deeper in.
 constexpr Placement kEnemies53[] = {
-    {ElderMandrake, 1200, 344}, {MarshGiant, 1936, 344}, {MarshTitan, 2736, 344},
+    {MarshGiant, 1936, 344}, {MarshTitan, 2736, 344},
 };
 constexpr Exit kExits53[] = {{ExitLeft, kEastEnd, 43, kFromEast}};
 
@@ -159,8 +161,9 @@ constexpr Placement kEnemies60[] = {
 };
 constexpr Exit kExits60[] = {{ExitLeft, kEastEnd, 57, kFromEast}, {ExitRight, kWestEnd, 71, kFromWest}};
 
+// The skeleton lord and his guard: a marksman and a knight before him.
 constexpr Placement kEnemies71[] = {
-    {SkeletonLord, 1936, 314},
+    {SkeletonMarksman, 1232, 344}, {SkeletonKnight, 1552, 344}, {SkeletonLord, 1936, 314},
 };
 constexpr Exit kExits71[] = {{ExitLeft, kEastEnd, 60, kFromEast}, {ExitRight, kWestEnd, 72, kFromWest}};
 

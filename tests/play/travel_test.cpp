@@ -133,7 +133,7 @@ std::vector<Row> play(const Leg& leg) {
   const std::string log = test::tempDir("travel") + "/" + leg.script + ".tsv";
   std::vector<std::string> args = {"morvu", "--headless", "--no-drawing", "--skip-title", "--root", MORVU_GAME_DIR, "--frames",
                                    std::to_string(script.length()), "--input", scriptPath(leg),
-                                   "--state-log", log, "--no-enemies"};
+                                   "--state-log", log, "--no-enemies", "--bosses-beaten"};
   if (!(leg.start == kNewGame)) {
     args.insert(args.end(), {"--stage", std::to_string(leg.start.stage), "--entry",
                              std::to_string(leg.start.cameraX) + "," + std::to_string(leg.start.y) + "," +
