@@ -85,20 +85,20 @@ constexpr Placement kEnemies24[] = {
 };
 constexpr Exit kExits24[] = {{ExitLeft, kEastEnd, 25, kFromEast}, {ExitTop, kShaftCameraX, 23, kLadderScreenX}};
 
-// The underground's merchant waits at the east end of the crypt halls; the
-// bat lord, the underground's first lord, hangs over its west end.
+// The underground's merchant waits at the east end of the crypt halls.
 constexpr Spot kSpots25[] = {{1, 4816, 288}};
 constexpr Placement kEnemies25[] = {
     {Skeleton, 4016, 312}, {SkeletonArcher, 2800, 152}, {GiantRoach, 3152, 344},
-    {PoisonMushroom, 2320, 248}, {Skeleton, 2000, 344}, {BatLord, 1680, 234}, {Roach, 1232, 312},
+    {PoisonMushroom, 2320, 248}, {Skeleton, 2000, 344}, {SkeletonArcher, 1680, 312}, {Roach, 1232, 312},
     {Skeleton, 848, 312},
 };
 constexpr Exit kExits25[] = {{ExitLeft, kArenaEastEnd, 36, kFromEast}, {ExitRight, kWestEnd, 24, kFromWest}};
 
-// The crypt's lord, the golden beetle, waits at its door; skeletons keep
-// the halls behind it.
+// The crypt's two lords: the bat lord meets her at its door; the golden
+// beetle, the stronger, waits at its far end, so a heroine who has beaten
+// the first may come back for the second.
 constexpr Placement kEnemies36[] = {
-    {Skeleton, 1136, 344}, {SkeletonArcher, 1520, 344}, {Skeleton, 2080, 344}, {GoldenBeetle, 2656, 344},
+    {GoldenBeetle, 1136, 344}, {Skeleton, 1520, 344}, {SkeletonArcher, 2080, 344}, {BatLord, 2400, 234},
 };
 constexpr Exit kExits36[] = {{ExitRight, kWestEnd, 25, kFromWest}};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "enemies/enemy_groups.h"
@@ -25,6 +26,7 @@ constexpr int kFramesPerSecond = 200;
 // 86-140 px ahead of her. She keeps the boss inside that band.
 constexpr float kNear = 92, kFar = 136;
 constexpr float kMeleeReach = 48;
+constexpr float kOverhead = 48;  // a boss this far above her centre flies over the light
 constexpr int kHealBelowPercent = 40;
 constexpr float kApproachFrom = 400;  // she enters this far west of the boss
 
@@ -117,20 +119,24 @@ uint32_t decide(const Game& g, const FightSetup& f, const EnemySlot& boss, long 
   const HeroineStats& s = h.stats;
   const ButtonMap& b = g.buttons;
   const float d = boss.x - g.world.cameraX - h.x;
+  const float dist = std::fabs(d);
+  const bool overhead = boss.y < h.y - kOverhead;  // a flier out of the light's reach
   const uint32_t toward = d >= 0 ? pad::kRight : pad::kLeft;
   const uint32_t away = d >= 0 ? pad::kLeft : pad::kRight;
+  const uint32_t swing = frame % 2 ? b.attack() : 0;  // a fresh press every other sample
   const bool facingBoss = (h.facing == 0) == (d >= 0);
   const bool free = !h.attacking && skillsReleased(h) && !h.healActive && h.holyPhase != 1 && h.blessingPhase != 1;
-  if (h.airState != 0) return toward;
-  if (!free && h.attacking && f.tactic == Tactic::Melee) return (frame % 2 ? b.attack() : 0) | toward;
+  // In the air she strikes at a flier within reach, else steers at it.
+  if (h.airState != 0) return toward | b.jump() | (overhead && dist < kMeleeReach + 24 ? swing : 0);
+  if (!free && h.attacking) return swing | (h.attackStep >= 2 ? toward : 0);
   if (!free) return 0;
   if (s.HP * 100 < s.MHP * kHealBelowPercent && s.SP >= healCost(s.MSP)) return b.skill();
   if (h.blessingPhase == 0 && s.SP >= blessingCost(h.derived.INT) + holyLightCost(s.MSP)) return b.skill() | toward;
-  const float dist = std::fabs(d);
-  if (f.tactic == Tactic::Melee) {
+  if (f.tactic == Tactic::Melee || overhead) {
     if (dist > kMeleeReach) return toward;
     if (!facingBoss) return toward;
-    return frame % 2 ? b.attack() : 0;
+    if (overhead) return frame % 8 == 0 ? b.jump() : 0;  // leap at it
+    return swing;
   }
   const bool cornered = (away == pad::kLeft && h.x < 40) || (away == pad::kRight && h.x > 600);
   if (dist < kNear) return cornered ? toward | b.jump() : away;
@@ -180,6 +186,11 @@ FightResult runFight(const std::string& gameDir, const FightSetup& f) {
     // A fall into a pit enters the stage again: take the others away again.
     if (end == FrameEnd::CutShort && g.world.stageId == stageBefore) clearAllBut(g, f.kind);
     if (g.play.menuState != MenuState::None) g.play.menuState = MenuState::None;  // a level-up's screen
+    if (f.trace && frame % 100 == 0 && (target = firstOfKind(g, f.kind)))
+      std::fprintf(stderr, "%6.1f s  her x %4.0f y %3.0f HP %5d SP %4d  boss dx %5.0f dy %4.0f hp %7d\n",
+                   double(frame) / kFramesPerSecond, g.heroine.x, g.heroine.y, g.heroine.stats.HP,
+                   g.heroine.stats.SP, target->x - g.world.cameraX - g.heroine.x, target->y - g.heroine.y,
+                   target->hp);
   }
   result.seconds = double(frame) / kFramesPerSecond;
   const HeroineStats& s = g.heroine.stats;

@@ -27,6 +27,7 @@ struct FightSetup {
   uint32_t seed = 1;      // the game's generator, so trials differ
   int maxSeconds = 150;   // a fight not won by then is lost
   int difficulty = 2;
+  bool trace = false;     // a line a half second on the error stream
 };
 
 struct FightResult {

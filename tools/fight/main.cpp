@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     else if (name == "--trials") trials = std::atoi(value.c_str());
     else if (name == "--max-seconds") setup.maxSeconds = std::atoi(value.c_str());
     else if (name == "--stage") setup.stage = std::atoi(value.c_str());
+    else if (name == "--trace") setup.trace = value == "1";
     else return usage();
   }
   if (game.empty() || from < 1 || to < from || to > 90 || trials < 1) return usage();
