@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "play/heroine.h"
+#include "world/stage_rules.h"
 
 namespace morvu {
 
@@ -14,12 +15,9 @@ constexpr float kGravity = 0.036f;     // px/frame per frame
 constexpr float kFallCap = 3.0f;       // px/frame
 constexpr float kScreenCentreX = 320;  // her screen x while the view scrolls
 constexpr float kPitLine = 544;        // y below which she has left the stage
-constexpr float kWaterLine = 288;      // y below which water stages slow her
 
 // True when no skill is in its casting window: actions need it.
 bool skillsReleased(const Heroine& h);
-// Stages whose lower part is under water.
-bool isWaterStage(int stageId);
 
 // One frame of movement with the action starts (menu closed).
 void updateHeroine(Game& game);
