@@ -32,6 +32,16 @@ enum : int32_t {
 };
 constexpr bool isBookLook(int32_t look) { return look >= LookFireBook && look <= LookThunderBook; }
 
+// What she has done to the world that stays done: bosses beaten (a bit per
+// kind number), chests opened and shortcuts opened (a bit per world index).
+// Kept in the save slot; a new game starts with none.
+struct Progress {
+  uint64_t bossesBeaten = 0;
+  uint32_t chestsOpened = 0;
+  uint32_t shortcutsOpened = 0;
+  bool operator==(const Progress&) const = default;
+};
+
 // The numbers she grows by playing; the save slot stores them.
 struct HeroineStats {
   int32_t baseAGI = 1, baseSTR = 1, baseINT = 1, baseDEX = 1, baseVIT = 1, baseLUK = 1;
@@ -44,6 +54,7 @@ struct HeroineStats {
   int8_t difficulty = 2;   // 0 very easy .. 4 very hard
   // Worn rows of the item catalogue.
   int32_t weapon = 0, armour = 0, shield = 0, accessory = 0;
+  Progress progress;
 };
 
 // Base statistics plus the bonuses of the four worn items; recomputed every frame.

@@ -26,7 +26,8 @@ constexpr int32_t SlotRecord::* kWordFields[] = {
     &SlotRecord::statPoints,   &SlotRecord::entryCameraX, &SlotRecord::entryY, &SlotRecord::entryScreenX,
     &SlotRecord::money,        &SlotRecord::weapon,  &SlotRecord::armour,      &SlotRecord::shield,
     &SlotRecord::accessory};
-static_assert(1 + 4 * std::size(kWordFields) + 2 == kSlotFileSize);
+static_assert(1 + 4 * std::size(kWordFields) + 2 == kSlotCoreSize);
+constexpr int kKinds = 42;  // bosses beaten hold one bit per kind number
 
 void putWord(uint8_t* at, int32_t v) { wr32(at, uint32_t(v)); }
 int32_t getWord(const uint8_t* at) { return int32_t(rd32(at)); }
@@ -130,12 +131,16 @@ std::array<uint8_t, kSlotFileSize> encodeSlot(const SlotRecord& r) {
     at += 4;
   }
   b[at++] = uint8_t(r.difficulty);
-  b[at] = uint8_t(r.slot);
+  b[at++] = uint8_t(r.slot);
+  wr32(&b[at], uint32_t(r.progress.bossesBeaten));
+  wr32(&b[at + 4], uint32_t(r.progress.bossesBeaten >> 32));
+  wr32(&b[at + 8], r.progress.chestsOpened);
+  wr32(&b[at + 12], r.progress.shortcutsOpened);
   return b;
 }
 
 const char* decodeSlot(const uint8_t* data, size_t size, int slot, SlotRecord& out) {
-  if (size < kSlotFileSize) return "it is too short";
+  if (size < kSlotCoreSize || (size > kSlotCoreSize && size < kSlotFileSize)) return "it is too short";
   if (size > kSlotFileSize) return "it is longer than a save file";
   SlotRecord r;
   r.stageId = int8_t(data[0]);
@@ -145,7 +150,13 @@ const char* decodeSlot(const uint8_t* data, size_t size, int slot, SlotRecord& o
     at += 4;
   }
   r.difficulty = int8_t(data[at++]);
-  r.slot = int8_t(data[at]);
+  r.slot = int8_t(data[at++]);
+  if (size == kSlotFileSize) {
+    r.progress.bossesBeaten = uint64_t(rd32(&data[at])) | uint64_t(rd32(&data[at + 4])) << 32;
+    r.progress.chestsOpened = rd32(&data[at + 8]);
+    r.progress.shortcutsOpened = rd32(&data[at + 12]);
+    if (r.progress.bossesBeaten >> kKinds) return "its progress is out of range";
+  }
   if (const char* why = checkRecord(r, slot)) return why;
   out = r;
   return nullptr;
@@ -178,6 +189,7 @@ SlotRecord slotOfGame(const Game& game) {
   r.shield = s.shield;
   r.accessory = s.accessory;
   r.difficulty = s.difficulty;
+  r.progress = s.progress;
   r.slot = game.front.currentSlot;
   return r;
 }
@@ -203,6 +215,7 @@ void applySlot(Game& game, const SlotRecord& r, int slot) {
   s.shield = r.shield;
   s.accessory = r.accessory;
   s.difficulty = r.difficulty;
+  s.progress = r.progress;
   game.front.currentSlot = int8_t(slot);
   game.world.stageId = r.stageId;
   setPendingEntry(game, r.entryCameraX, r.entryY, r.entryScreenX);

@@ -6,11 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "play/heroine.h"
+
 namespace morvu {
 
 struct Game;
 
-constexpr size_t kSlotFileSize = 87;
+// A slot file: the numbers, equipment and entry (kSlotCoreSize bytes, the
+// whole file of earlier versions, which still loads with no progress), then
+// the progress block: bosses beaten (8 bytes), chests and shortcuts opened (4 each).
+constexpr size_t kSlotCoreSize = 87;
+constexpr size_t kSlotProgressSize = 16;
+constexpr size_t kSlotFileSize = kSlotCoreSize + kSlotProgressSize;
 constexpr size_t kSummaryFileSize = 5;
 // Where a slot saved after the ending resumes: a number without stage content.
 constexpr int8_t kAfterEndingStage = 43;
@@ -26,12 +33,13 @@ struct SlotRecord {
   int32_t weapon = 0, armour = 0, shield = 0, accessory = 0;
   int8_t difficulty = 2;
   int8_t slot = 0;
+  Progress progress;
   bool operator==(const SlotRecord&) const = default;
 };
 
 std::array<uint8_t, kSlotFileSize> encodeSlot(const SlotRecord& r);
-// Reads a slot file's bytes as slot `slot` (0..3). Returns nullptr when they
-// hold a usable save, else why they were refused (short, long, values no
+// Reads a slot file's bytes as slot `slot` (0..3): a whole file, or one of the
+// earlier length without the progress block. Returns nullptr when they hold a usable save, else why they were refused (short, long, values no
 // game of ours writes, another slot's file); `out` is then untouched.
 const char* decodeSlot(const uint8_t* data, size_t size, int slot, SlotRecord& out);
 

@@ -109,6 +109,7 @@ constexpr TextPair kTexts[] = {
     {"ファイルがありません", "it is missing"},
     {"ファイルが短すぎます", "it is too short"},
     {"セーブファイルより長いファイルです", "it is longer than a save file"},
+    {"進行状況が範囲外です", "its progress is out of range"},
 };
 
 static_assert(std::size(kTexts) == size_t(Txt::kCount), "one pair of texts for every Txt");

@@ -34,7 +34,7 @@ enum class Txt : uint16_t {
   AttractPress, AttractOr,
   // why a save slot was refused (the English is what the slot check returns)
   WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
-  WhyMissing, WhyShort, WhyLong,
+  WhyMissing, WhyShort, WhyLong, WhyProgress,
   kCount
 };
 

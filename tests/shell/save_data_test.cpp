@@ -31,6 +31,7 @@ struct SaveTest : ::testing::Test {
     s.baseAGI = 4; s.baseSTR = 25; s.baseINT = 6; s.baseDEX = 12; s.baseVIT = 9; s.baseLUK = 3;
     s.level = 14; s.exp = 1234; s.statPoints = 7; s.money = 56789;
     s.weapon = 5; s.armour = 3; s.shield = 2; s.accessory = 11; s.difficulty = 3;
+    s.progress = {.bossesBeaten = 1ull << 41 | 1ull << 31, .chestsOpened = 0x80000005u, .shortcutsOpened = 6};
     g().world.stageId = 9;
     setPendingEntry(g(), 4448, 320, -64);
     g().front.currentSlot = int8_t(slot);
@@ -62,6 +63,8 @@ TEST_F(SaveTest, ASavedGameLoadsBackFieldForFieldWithItsSummary) {
   EXPECT_EQ(bytes.substr(61, 4), std::string("\xc0\xff\xff\xff", 4));  // entry screen x -64
   EXPECT_EQ(bytes[85], 3);  // difficulty
   EXPECT_EQ(bytes[86], 2);  // the slot itself
+  // The progress block: bosses beaten as 64 bits (kinds 31 and 41), chests, shortcuts.
+  EXPECT_EQ(bytes.substr(87), std::string("\0\0\0\x80\0\x02\0\0\x05\0\0\x80\x06\0\0\0", 16));
   EXPECT_EQ(test::readFile(file("start3.dat")), std::string("\x09\x0e\0\0\0", 5));
   EXPECT_FALSE(std::filesystem::exists(file("file1.dat")));
 
@@ -75,6 +78,25 @@ TEST_F(SaveTest, ASavedGameLoadsBackFieldForFieldWithItsSummary) {
   EXPECT_FALSE(g().front.notice.shown());
 }
 
+TEST_F(SaveTest, ASlotOfTheEarlierLengthLoadsWithNothingDoneAndIsSavedWhole) {
+  playSomeWhile(1);
+  ASSERT_TRUE(saveSlot(g()));
+  const SlotRecord saved = slotOfGame(g());
+  test::writeFile(file("file2.dat"), test::readFile(file("file2.dat")).substr(0, kSlotCoreSize));
+  g().heroine.stats = HeroineStats{};
+  ASSERT_TRUE(loadSlot(g(), 1));
+  SlotRecord expected = saved;
+  expected.progress = Progress{};
+  EXPECT_EQ(slotOfGame(g()), expected);
+
+  g().heroine.stats.progress.bossesBeaten = 1ull << 19;
+  ASSERT_TRUE(saveSlot(g()));
+  EXPECT_EQ(test::readFile(file("file2.dat")).size(), kSlotFileSize);
+  g().heroine.stats = HeroineStats{};
+  ASSERT_TRUE(loadSlot(g(), 1));
+  EXPECT_EQ(g().heroine.stats.progress.bossesBeaten, 1ull << 19);
+}
+
 TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {
   playSomeWhile(0);
   ASSERT_TRUE(saveSlot(g()));
@@ -86,7 +108,9 @@ TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {
   } cases[] = {
       {"empty", ""},
       {"short", good.substr(0, 40)},
-      {"one byte short", good.substr(0, 86)},
+      {"one byte short", good.substr(0, 102)},
+      {"progress block cut", good.substr(0, 95)},
+      {"boss past the kinds", altered(92, "\x06")},
       {"one byte long", good + "x"},
       {"foreign text", std::string(87, 'A')},
       {"another slot's", altered(86, "\x01")},
