@@ -104,6 +104,8 @@ constexpr Placement kEnemies57[] = {
 };
 constexpr StageExit kExits57[] = {{ExitLeft, kEastEnd, 54, kFromEast}, {ExitRight, kWestEnd, 60, kFromWest}};
 
+// The last merchant before the arenas, at the foot of the way on.
+constexpr ServiceSpot kSpots60[] = {{3, 4880, 320}};
 constexpr Placement kEnemies60[] = {
     {GreyWolf, 1360, 312}, {GreyWolf, 2000, 344}, {GreyWolf, 2576, 248}, {GreyWolf, 3056, 248},
     {ElderTree, 3728, 312}, {DireWolf, 4656, 312},
@@ -134,7 +136,7 @@ constexpr StageRows kRegionStages[] = {
     {53, {}, {}, kEnemies53, kExits53},
     {54, {}, {}, kEnemies54, kExits54},
     {57, kSpots57, {}, kEnemies57, kExits57},
-    {60, {}, {}, kEnemies60, kExits60},
+    {60, kSpots60, {}, kEnemies60, kExits60},
     {71, {}, {}, kEnemies71, kExits71},
     {72, {}, kDoors72, kEnemies72, kExits72},
 };

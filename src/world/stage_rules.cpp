@@ -13,9 +13,9 @@ struct TrackRange {
 // Stage numbers and their tracks; any number not listed plays track 1. The
 // numbers without content keep their tracks so that an old slot resumed on
 // one still sounds as it did.
-constexpr std::array<TrackRange, 24> kTracks = {{
+constexpr std::array<TrackRange, 23> kTracks = {{
     {1, 1, 1},   {2, 12, 2},  {13, 13, 5}, {14, 16, 2}, {17, 17, 5}, {18, 20, 2}, {21, 21, 5}, {22, 35, 3},
-    {36, 36, 5}, {37, 38, 2}, {39, 52, 4}, {53, 53, 5}, {54, 70, 6}, {71, 72, 5}, {73, 77, 6}, {78, 78, 5},
+    {36, 36, 5}, {37, 52, 4}, {53, 53, 5}, {54, 70, 6}, {71, 72, 5}, {73, 77, 6}, {78, 78, 5},
     {79, 79, 1}, {80, 80, 5}, {81, 81, 4}, {82, 83, 5}, {84, 84, 2}, {85, 89, 5}, {90, 99, 6}, {100, 100, 4},
 }};
 
@@ -60,7 +60,7 @@ ArenaColumns stageArena(int stageId) {
 Overlay stageOverlay(int stageId) {
   if (isWaterStage(stageId)) return Overlay::Water;
   switch (stageId) {
-    case 54: case 55: case 65: return Overlay::Snow;
+    case 54: case 55: case 65: case 71: case 72: return Overlay::Snow;
     case 57: case 58: return Overlay::DoubleSnow;
     default: return stageId >= 59 && stageId <= 64 ? Overlay::HeavySnow : Overlay::None;
   }

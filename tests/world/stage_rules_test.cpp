@@ -8,7 +8,7 @@ namespace {
 TEST(StageRules, TrackOfEachStageNumber) {
   struct Case { int stage, track; };
   const Case cases[] = {{1, 1},  {2, 2},  {12, 2},  {13, 5}, {16, 2}, {17, 5}, {21, 5},  {22, 3},  {35, 3},
-                        {36, 5}, {38, 2}, {39, 4},  {53, 5}, {54, 6}, {72, 5}, {79, 1},  {81, 4},  {84, 2},
+                        {36, 5}, {37, 4}, {38, 4}, {39, 4},  {53, 5}, {54, 6}, {72, 5}, {79, 1},  {81, 4},  {84, 2},
                         {89, 5}, {99, 6}, {100, 4}, {101, 1}, {0, 1}, {-3, 1}, {127, 1}, {-128, 1}};
   for (const Case& c : cases) EXPECT_EQ(stageTrack(c.stage), c.track) << c.stage;
 }
@@ -34,7 +34,7 @@ TEST(StageRules, RegionLookWaterAndWeatherOfEachStage) {
       {54, Region::Snowfields, StageLook::Snow, false, Overlay::Snow},
       {57, Region::Snowfields, StageLook::Snow, false, Overlay::DoubleSnow},
       {60, Region::Snowfields, StageLook::Snow, false, Overlay::HeavySnow},
-      {72, Region::Snowfields, StageLook::Snow, false, Overlay::None},
+      {72, Region::Snowfields, StageLook::Snow, false, Overlay::Snow},
       {80, Region::Fields, StageLook::Crypt, false, Overlay::None},
   };
   for (const Case& c : cases) {
