@@ -131,13 +131,6 @@ bool skillsReleased(const Heroine& h) {
          (h.holyPhase != 1 || h.holyTime > 156);
 }
 
-bool isWaterStage(int stageId) {
-  switch (stageId) {
-    case 41: case 42: case 43: case 44: case 45: case 47: case 53: return true;
-    default: return false;
-  }
-}
-
 void updateHeroine(Game& g) {
   Heroine& h = g.heroine;
   if (g.play.stopRequest) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "play/heroine.h"
+#include "world/stage_rules.h"
 
 namespace morvu {
 
@@ -21,12 +22,9 @@ constexpr int kJumpBufferFrames = 20;
 constexpr int kHitRecoveryFrames = 150;
 constexpr float kScreenCentreX = 320;  // her screen x while the view scrolls
 constexpr float kPitLine = 544;        // y below which she has left the stage
-constexpr float kWaterLine = 288;      // y below which water stages slow her
 
 // True when no skill is in its casting window: actions need it.
 bool skillsReleased(const Heroine& h);
-// Stages whose lower part is under water.
-bool isWaterStage(int stageId);
 
 // One frame of movement with the action starts (menu closed).
 void updateHeroine(Game& game);

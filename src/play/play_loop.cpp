@@ -5,6 +5,7 @@
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_passes.h"
 #include "platform/platform.h"
+#include "play/chests.h"
 #include "play/heroine_draw.h"
 #include "play/heroine_move.h"
 #include "play/heroine_skills.h"
@@ -89,6 +90,7 @@ FrameEnd playOneFrame(Game& g) {
   drawBackgroundLayers(g);
   drawGateSigns(g);
   drawServiceSpots(g);
+  runChests(g);
   if (exchangeCombat(g)) return FrameEnd::CutShort;
   drawHeroine(g);
   if (runEdgeExits(g)) return FrameEnd::CutShort;

@@ -22,6 +22,8 @@ enum class Txt : uint16_t {
   // the shop
   ShopMaces, ShopArmour, ShopShields, ShopAccessories, ShopBooks, ShopClaws,
   ShopStatusRise, ShopPrice, ShopTradeIn, ShopBuyThis, ShopPay, ShopYesNo, ShopYes, ShopNo, ShopTooPoor,
+  // chests, and the secrets found per region on the status screen
+  ChestMoney, ChestMaxHP, ChestMaxSP, StatusSecrets, RegionFields, RegionUnderground, RegionCoast, RegionSnowfields,
   // messages on the title
   MsgConfigNotSaved, MsgGalleryNotSaved, MsgOptionsNotSaved, MsgSlotNotSaved, MsgSlotRefused, MsgSlotRefusedBackup, MsgSlotNotMovedAside,
   // OPTIONS

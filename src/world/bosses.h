@@ -6,10 +6,9 @@
 #include <span>
 
 #include "play/heroine.h"
+#include "world/stage_rules.h"
 
 namespace morvu {
-
-enum class Region : uint8_t { Fields, Underground, Coast, Snowfields };
 
 struct Boss {
   int kind;

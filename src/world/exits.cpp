@@ -116,6 +116,7 @@ bool runDoors(Game& game) {
     w.entryCameraX = d.entryCameraX;
     w.entryY = d.entryY;
     w.entryScreenX = d.entryScreenX;
+    if (d.tag > 0) game.heroine.stats.progress.shortcutsOpened |= 1u << (d.tag - 1);
     game.pad.pressed = 0;
     if (d.targetStage == kEndingStage) return true;
     loadStage(game, d.targetStage);
