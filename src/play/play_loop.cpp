@@ -5,6 +5,7 @@
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_passes.h"
 #include "platform/platform.h"
+#include "play/guide.h"
 #include "play/heroine_draw.h"
 #include "play/heroine_move.h"
 #include "play/heroine_skills.h"
@@ -77,6 +78,7 @@ void leaveGame(Game& g) {
 
 FrameEnd playOneFrame(Game& g) {
   requestPause(g);
+  noteStageEntered(g);
   recomputeDerivedStats(g.heroine);
   if (g.play.menuState == MenuState::None) {
     updateStageWhilePlaying(g);
@@ -94,6 +96,7 @@ FrameEnd playOneFrame(Game& g) {
     return FrameEnd::LeaveGame;
   }
   drawStageOverlays(g);
+  drawRegionSigns(g);
   drawEnemyDamageNumbers(g);
   drawHeroineDamageNumbers(g);
   runSkillEffects(g);
@@ -122,7 +125,10 @@ namespace {
 // What every return from the title shares before the first frame.
 void enterStageFromTitle(Game& g, int stage) {
   clearHeroineSkills(g.heroine);
+  g.heroine.visited = VisitedStages{};
+  g.play.shownRegion = -1;
   g.play.menuState = MenuState::None;
+  g.play.pausePage = PauseRows;
   g.play.menuCursor = 0;
   g.play.leaveGame = 0;
   g.dx.ClearDrawScreen();

@@ -7,6 +7,10 @@ namespace morvu {
 
 enum class MenuState : int8_t { None = 0, Pause = 1, Status = 2, Shop = 3, Options = 4, Controls = 5 };
 
+// What the pause menu shows: its rows, the map, or the question before BACK
+// TO TOWN or EXIT (answered NO unless the player moves to YES).
+enum PausePage : int8_t { PauseRows = 0, PauseMap = 1, PauseAskTown = 2, PauseAskExit = 3 };
+
 // The status screen's level-up flourish timer when it was opened from the
 // pause menu: no flourish, and no refill on leaving.
 constexpr int32_t kStatusWithoutFlourish = -1000;
@@ -21,6 +25,10 @@ struct PlayState {
   int32_t statusTimer = 0;   // level-up flourish; kStatusWithoutFlourish when opened from the pause menu
   int32_t statusFrames = 0;  // frames the status screen has been shown (cursor animation)
   int8_t leaveGame = 0;      // EXIT chosen: the loop winds down after this frame
+  int8_t pausePage = 0;      // PausePage: the rows, the map, or a YES/NO question
+  int8_t pauseAnswer = 0;    // the question's cursor: 0 NO (where it opens), 1 YES
+  int8_t shownRegion = -1;   // the region of the stage she was last in; -1 before the first stage
+  int32_t regionBanner = 0;  // frames left of the region's name after she entered it
 
   // Shop window (filled in with the shop).
   int32_t shopCategory = 0;

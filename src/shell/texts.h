@@ -22,6 +22,9 @@ enum class Txt : uint16_t {
   // the shop
   ShopMaces, ShopArmour, ShopShields, ShopAccessories, ShopBooks, ShopClaws,
   ShopStatusRise, ShopPrice, ShopTradeIn, ShopBuyThis, ShopPay, ShopYesNo, ShopYes, ShopNo, ShopTooPoor,
+  ShopLoses,     // "%s" the bonuses of the worn item given up
+  ShopNoChange,  // "%d" Ruma of a trade-in worth more than the new item, not paid back
+
   // messages on the title
   MsgConfigNotSaved, MsgGalleryNotSaved, MsgOptionsNotSaved, MsgSlotNotSaved, MsgSlotRefused, MsgSlotRefusedBackup, MsgSlotNotMovedAside,
   // OPTIONS
@@ -35,6 +38,11 @@ enum class Txt : uint16_t {
   // why a save slot was refused (the English is what the slot check returns)
   WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
   WhyMissing, WhyShort, WhyLong, WhyProgress,
+  // the pause menu: its questions, the goal and the map
+  PauseAskTown, PauseAskExit, PauseGoal, PauseMapNext, PauseMapStages, PauseMapLords, PauseMapBack,
+  GoalBatLord, GoalCryptLord, GoalMandrake, GoalMarshGiant, GoalSkeletonLord, GoalWolfLord, GoalEndingDoor,
+  RegionFields, RegionUnderground, RegionCoast, RegionSnowfields,
+  WayFields, WayUnderground, WayCoast, WaySnowfields, ForTheStrong,
   kCount
 };
 
