@@ -11,6 +11,8 @@ enum class MenuState : int8_t { None = 0, Pause = 1, Status = 2, Shop = 3, Optio
 // TO TOWN or EXIT (answered NO unless the player moves to YES).
 enum PausePage : int8_t { PauseRows = 0, PauseMap = 1, PauseAskTown = 2, PauseAskExit = 3 };
 
+constexpr uint32_t kPlayFramesPerSecond = 200;  // logic frames are 5 ms
+
 // The status screen's level-up flourish timer when it was opened from the
 // pause menu: no flourish, and no refill on leaving.
 constexpr int32_t kStatusWithoutFlourish = -1000;
@@ -20,6 +22,7 @@ struct PlayState {
   int32_t menuCursor = 0;    // pause menu rows 0..4, status screen rows 0..6
   int32_t pauseTimer = 0;    // frames the pause menu has been shown
   int32_t frameCounter = 0;  // raised once per frame while no menu is open
+  uint32_t playFrames = 0;   // every play frame of this game since it began, kept in the slot's summary
   int32_t defeatedBy = 0;    // kind of the group that left her at 0 HP
   int8_t stopRequest = 0;    // raised by the stage reset: stop her motion next update
   int32_t statusTimer = 0;   // level-up flourish; kStatusWithoutFlourish when opened from the pause menu

@@ -116,6 +116,8 @@ void writeSummary(Game& game, int slot, const SlotRecord& r) {
   uint8_t summary[kSummaryFileSize];
   summary[0] = uint8_t(r.stageId);
   putWord(&summary[1], r.level);
+  putWord(&summary[5], r.weapon);
+  wr32(&summary[9], game.play.playFrames / kPlayFramesPerSecond);
   // A lost summary costs nothing: the slot list checks it against the slot file.
   writeGameFile(game.dx, summaryPath(slot).c_str(), summary, sizeof summary);
 }
@@ -301,21 +303,25 @@ void readSlotSummaries(Game& game) {
   for (int n = 0; n < kSlots; ++n) {
     uint8_t summary[kSummaryFileSize + 1];
     long got = readUpTo(game.dx, summaryPath(n).c_str(), summary, sizeof summary);
-    bool summaryNamesUse = got == long(kSummaryFileSize) && int8_t(summary[0]) != kEmptySlotStage;
+    const bool whole = got == long(kSummaryFileSize) || got == long(kOldSummaryFileSize);
+    bool summaryNamesUse = whole && int8_t(summary[0]) != kEmptySlotStage;
     bool slotMissing = false;
     SlotRecord r;
     const char* why = readSlotFile(game, n, r, &slotMissing);
     size_t i = size_t(n);
     f.slotStage[i] = kEmptySlotStage;
     f.slotLevel[i] = 0;
+    f.slotWeapon[i] = 0;
+    f.slotSeconds[i] = got == long(kSummaryFileSize) ? rd32(&summary[9]) : kUnknownPlayTime;
     if (!why) {
       // The slot file decides; its summary may be stale after a failed write.
       f.slotCondition[i] = SlotCondition::Used;
       f.slotStage[i] = r.stageId;
       f.slotLevel[i] = r.level;
+      f.slotWeapon[i] = r.weapon;
     } else if (slotMissing && !summaryNamesUse) {
       f.slotCondition[i] = SlotCondition::Empty;
-    } else if (got == long(kSummaryFileSize) && !summaryNamesUse) {
+    } else if (whole && !summaryNamesUse) {
       // Marked empty: a new game may be saved over whatever is left there.
       f.slotCondition[i] = SlotCondition::Empty;
     } else {

@@ -136,6 +136,8 @@ constexpr TextPair kTexts[] = {
     {"町の西の門から", "through the town's west arch"},
     {"町の東の門から", "through the town's east arch"},
     {"強者向け (LV%d~)", "for the strong (LV %d+)"},
+    {"%s ステージ%d  %s", "%s, stage %d, %s"},
+    {"  %d時間%02d分", ", %d:%02d played"},
 };
 
 static_assert(std::size(kTexts) == size_t(Txt::kCount), "one pair of texts for every Txt");

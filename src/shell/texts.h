@@ -43,6 +43,8 @@ enum class Txt : uint16_t {
   GoalBatLord, GoalCryptLord, GoalMandrake, GoalMarshGiant, GoalSkeletonLord, GoalWolfLord, GoalEndingDoor,
   RegionFields, RegionUnderground, RegionCoast, RegionSnowfields,
   WayFields, WayUnderground, WayCoast, WaySnowfields, ForTheStrong,
+  // the slot list's line under a used slot: region, stage, weapon, then play time
+  SlotPlace, SlotPlayTime,
   kCount
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "play/glyphs.h"
+#include "play/guide.h"
 #include "play/items.h"
 #include "play/stats.h"
 #include "shell/frame.h"
@@ -252,7 +253,13 @@ void drawSlotList(Game& g) {
   for (int n = 0; n < kSlots; ++n) {
     char row[24];
     slotListRow(f, n, row, sizeof row);
-    drawTitleRow(g, row, kRowX, 240 + 50 * n + (n == f.slotCursor ? bob(g) : 0));
+    const int y = 240 + 50 * n + (n == f.slotCursor ? bob(g) : 0);
+    drawTitleRow(g, row, kRowX, y);
+    if (f.slotCondition[size_t(n)] != SlotCondition::Used) continue;
+    char details[160];
+    slotDetails(g, n, details, sizeof details);
+    g.dx.DrawString(kRowX + 17, y + 31, details, Platform::GetColor(0, 0, 0));
+    g.dx.DrawString(kRowX + 16, y + 30, details, Platform::GetColor(255, 255, 200));
   }
   drawCursor(g, 80, 234 + 50 * f.slotCursor);
 }
@@ -365,6 +372,22 @@ void enterTitle(Game& g) {
 float advanceTitleScroll(float scroll) {
   scroll += 0.5f;
   return scroll >= kTitleScrollStart + kTitleScrollPeriod ? scroll - kTitleScrollPeriod : scroll;
+}
+
+// Where a saved game stands, what she fights with and how long it has been played.
+void slotDetails(const Game& g, int n, char* out, size_t size) {
+  const FrontState& f = g.front;
+  const size_t i = size_t(n);
+  const int stage = f.slotStage[i];
+  const char* weapon = itemName(g, itemRecord(ItemTable::Weapon, f.slotWeapon[i]));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  int used = std::snprintf(out, size, tr(g, Txt::SlotPlace), tr(g, regionName(regionOfStage(stage))), stage, weapon);
+  const uint32_t seconds = f.slotSeconds[i];
+  if (seconds != kUnknownPlayTime && used >= 0 && size_t(used) < size)
+    std::snprintf(out + used, size - size_t(used), tr(g, Txt::SlotPlayTime), int(seconds / 3600),
+                  int(seconds / 60 % 60));
+#pragma GCC diagnostic pop
 }
 
 void slotListRow(const FrontState& f, int n, char* out, size_t size) {
