@@ -112,12 +112,13 @@ void tellRefused(Game& game, int slot, const char* reason) {
   tellPlayer(game, text);
 }
 
-void writeSummary(Game& game, int slot, const SlotRecord& r) {
+// `seconds` of play, or kUnknownPlayTime.
+void writeSummary(Game& game, int slot, const SlotRecord& r, uint32_t seconds) {
   uint8_t summary[kSummaryFileSize];
   summary[0] = uint8_t(r.stageId);
   putWord(&summary[1], r.level);
   putWord(&summary[5], r.weapon);
-  wr32(&summary[9], game.play.playFrames / kPlayFramesPerSecond);
+  wr32(&summary[9], seconds);
   // A lost summary costs nothing: the slot list checks it against the slot file.
   writeGameFile(game.dx, summaryPath(slot).c_str(), summary, sizeof summary);
 }
@@ -244,7 +245,7 @@ bool saveSlot(Game& game) {
     tellPlayer(game, text);
     return false;
   }
-  writeSummary(game, slot, r);
+  writeSummary(game, slot, r, game.play.playFrames / kPlayFramesPerSecond);
   return true;
 }
 
@@ -293,7 +294,8 @@ bool restoreSlotBackup(Game& game, int slot) {
     tellPlayer(game, text);
     return false;
   }
-  writeSummary(game, slot, r);
+  // The backup's own play time was not kept: the damaged slot's summary is the nearest there is.
+  writeSummary(game, slot, r, game.front.slotSeconds[size_t(slot)]);
   return true;
 }
 

@@ -18,6 +18,8 @@
 #include "shell/sequences.h"
 #include "shell/text_wrap.h"
 #include "shell/texts.h"
+#include "world/music.h"
+#include "world/stage.h"
 
 namespace morvu {
 namespace {
@@ -336,6 +338,9 @@ void drawQuitQuestion(Game& g) {
   g.dx.SetDrawBlendMode(1, 160);
   g.dx.DrawBox(0, 0, 640, 480, Platform::GetColor(0, 0, 0), 1);
   g.dx.SetDrawBlendMode(0, 0);
+  // An opaque box of its own, so the question does not mingle with the menu rows under it.
+  g.dx.DrawBox(140, 176, 500, 330, Platform::GetColor(0, 0, 48), 1);
+  g.dx.DrawBox(140, 176, 500, 330, Platform::GetColor(255, 255, 255), 0);
   drawTitleRow(g, "QUIT GAME", 230, 200);
   drawTitleRow(g, "YES", 220, 270 + (f.quitCursor == 0 ? bob(g) : 0));
   drawTitleRow(g, "NO", 380, 270 + (f.quitCursor == 1 ? bob(g) : 0));
@@ -365,6 +370,8 @@ void enterTitle(Game& g) {
   w.skyDivisor = kSkyDivisor;
   w.stripDivisor = kLayerOff;
   g.dx.ClearDrawScreen();
+  // The town's track: a new game begins in the town, so it goes on there without a break.
+  playTrack(g, stageTrack(kFirstStage));
 }
 
 }  // namespace
