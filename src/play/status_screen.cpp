@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "play/glyphs.h"
@@ -6,7 +7,7 @@
 #include "play/menus.h"
 #include "shell/game.h"
 #include "shell/menu_cursor.h"
-#include "shell/menu_cursor.h"
+#include "shell/texts.h"
 
 namespace morvu {
 namespace {
@@ -52,10 +53,14 @@ void drawStatusWindow(Game& g) {
   bool hasPreview = statusPreview(h, p.menuCursor, preview);
   drawEquipmentPanel(g, now, hasPreview ? &preview : nullptr);
 
-  g.dx.SetDrawBlendMode(1, 96);
-  g.dx.DrawBox(200, 80, 515, 355, Platform::GetColor(0, 0, 0), 1);
-  g.dx.SetDrawBlendMode(0, 0);
+  // Opaque: the figures must read the same over any street or sky.
+  g.dx.DrawBox(200, 80, 515, 355, Platform::GetColor(0, 0, 24), 1);
+  g.dx.DrawBox(200, 80, 515, 355, Platform::GetColor(170, 170, 210), 0);
   drawFlourish(g, p.statusTimer);
+  // The left column is what raising the row costs in points.
+  const char* costLabel = tr(g, Txt::StatusCost);
+  g.dx.DrawString(268 - g.dx.GetDrawStringWidth(costLabel, int(std::strlen(costLabel))), rowY(0) - 18, costLabel,
+                  Platform::GetColor(255, 224, 96));
   g.dx.DrawGraph(210, p.menuCursor * 32 + 120, g.img.cursor[size_t(p.statusFrames / 5 % 30)], 1);
 
   drawWord(g, "STATUS", 205, 80);

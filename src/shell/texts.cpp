@@ -138,6 +138,7 @@ constexpr TextPair kTexts[] = {
     {"強者向け (LV%d~)", "for the strong (LV %d+)"},
     {"%s ステージ%d  %s", "%s, stage %d, %s"},
     {"  %d時間%02d分", ", %d:%02d played"},
+    {"コスト", "cost"},
 };
 
 static_assert(std::size(kTexts) == size_t(Txt::kCount), "one pair of texts for every Txt");

@@ -45,6 +45,7 @@ enum class Txt : uint16_t {
   WayFields, WayUnderground, WayCoast, WaySnowfields, ForTheStrong,
   // the slot list's line under a used slot: region, stage, weapon, then play time
   SlotPlace, SlotPlayTime,
+  StatusCost,  // over the status screen's column of what a row costs
   kCount
 };
 
