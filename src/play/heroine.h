@@ -2,6 +2,7 @@
 // scrolls under her); her stage x is cameraX + x. Box 26 x 112 centred on (x, y).
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace morvu {
@@ -40,6 +41,18 @@ struct Progress {
   uint32_t chestsOpened = 0;
   uint32_t shortcutsOpened = 0;
   bool operator==(const Progress&) const = default;
+};
+
+// The stage numbers she has entered since the game was started or continued,
+// for the pause menu's map. Not part of the save slot.
+struct VisitedStages {
+  std::array<uint64_t, 2> bits{};  // stage n is bit n % 64 of word n / 64
+  void mark(int stage) {
+    if (stage >= 0 && stage < 128) bits[std::size_t(stage / 64)] |= uint64_t(1) << (stage % 64);
+  }
+  bool has(int stage) const {
+    return stage >= 0 && stage < 128 && (bits[std::size_t(stage / 64)] >> (stage % 64) & 1) != 0;
+  }
 };
 
 // The numbers she grows by playing; the save slot stores them.
@@ -129,6 +142,7 @@ struct Heroine {
   // ---- statistics ----
   HeroineStats stats;
   DerivedStats derived;
+  VisitedStages visited;
 
   // Frames left in which no enemy can hurt her again after a hit (she flashes).
   int32_t hurtTimer = 0;

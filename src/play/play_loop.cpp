@@ -6,6 +6,7 @@
 #include "enemies/enemy_passes.h"
 #include "platform/platform.h"
 #include "play/chests.h"
+#include "play/guide.h"
 #include "play/heroine_draw.h"
 #include "play/heroine_move.h"
 #include "play/heroine_skills.h"
@@ -79,7 +80,9 @@ void leaveGame(Game& g) {
 }  // namespace
 
 FrameEnd playOneFrame(Game& g) {
+  g.play.playFrames += 1;
   requestPause(g);
+  noteStageEntered(g);
   recomputeDerivedStats(g.heroine);
   if (g.play.menuState == MenuState::None) {
     updateStageWhilePlaying(g);
@@ -99,6 +102,7 @@ FrameEnd playOneFrame(Game& g) {
     return FrameEnd::LeaveGame;
   }
   drawStageOverlays(g);
+  drawRegionSigns(g);
   drawEnemyDamageNumbers(g);
   drawHeroineDamageNumbers(g);
   runSkillEffects(g);
@@ -128,7 +132,10 @@ namespace {
 // What every return from the title shares before the first frame.
 void enterStageFromTitle(Game& g, int stage) {
   clearHeroineSkills(g.heroine);
+  g.heroine.visited = VisitedStages{};
+  g.play.shownRegion = -1;
   g.play.menuState = MenuState::None;
+  g.play.pausePage = PauseRows;
   g.play.menuCursor = 0;
   g.play.leaveGame = 0;
   g.dx.ClearDrawScreen();
@@ -148,17 +155,26 @@ void showControlsOnce(Game& g) {
   g.play.menuState = MenuState::Controls;
 }
 
+// The play time its summary kept for the slot being continued (none for an earlier summary).
+uint32_t playFramesOfSlot(const FrontState& f) {
+  if (f.currentSlot < 0 || f.currentSlot >= kSlots) return 0;
+  const uint32_t seconds = f.slotSeconds[size_t(f.currentSlot)];
+  return seconds < UINT32_MAX / kPlayFramesPerSecond ? seconds * kPlayFramesPerSecond : 0;
+}
+
 // Starts what the title chose; false when the player quit there.
 bool startFromTitle(Game& g) {
   switch (runTitle(g)) {
     case TitleResult::Quit:
       return false;
     case TitleResult::NewGame:
+      g.play.playFrames = 0;
       setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
       enterStageFromTitle(g, kFirstStage);
       showControlsOnce(g);
       return true;
     case TitleResult::Continue:
+      g.play.playFrames = playFramesOfSlot(g.front);
       enterStageFromTitle(g, g.world.stageId);
       return true;
   }
@@ -176,6 +192,7 @@ void startNewGame(Game& g) {
   applyWeaponStyle(g);
   // A game begun from the command line belongs to no slot and is not saved.
   g.front.currentSlot = -1;
+  g.play.playFrames = 0;
   int stage = kFirstStage;
   if (start.customEntry) {
     stage = start.stage;

@@ -113,10 +113,13 @@ void tellRefused(Game& game, int slot, const char* reason) {
   tellPlayer(game, text);
 }
 
-void writeSummary(Game& game, int slot, const SlotRecord& r) {
+// `seconds` of play, or kUnknownPlayTime.
+void writeSummary(Game& game, int slot, const SlotRecord& r, uint32_t seconds) {
   uint8_t summary[kSummaryFileSize];
   summary[0] = uint8_t(r.stageId);
   putWord(&summary[1], r.level);
+  putWord(&summary[5], r.weapon);
+  wr32(&summary[9], seconds);
   // A lost summary costs nothing: the slot list checks it against the slot file.
   writeGameFile(game.dx, summaryPath(slot).c_str(), summary, sizeof summary);
 }
@@ -243,7 +246,7 @@ bool saveSlot(Game& game) {
     tellPlayer(game, text);
     return false;
   }
-  writeSummary(game, slot, r);
+  writeSummary(game, slot, r, game.play.playFrames / kPlayFramesPerSecond);
   return true;
 }
 
@@ -292,7 +295,8 @@ bool restoreSlotBackup(Game& game, int slot) {
     tellPlayer(game, text);
     return false;
   }
-  writeSummary(game, slot, r);
+  // The backup's own play time was not kept: the damaged slot's summary is the nearest there is.
+  writeSummary(game, slot, r, game.front.slotSeconds[size_t(slot)]);
   return true;
 }
 
@@ -302,21 +306,25 @@ void readSlotSummaries(Game& game) {
   for (int n = 0; n < kSlots; ++n) {
     uint8_t summary[kSummaryFileSize + 1];
     long got = readUpTo(game.dx, summaryPath(n).c_str(), summary, sizeof summary);
-    bool summaryNamesUse = got == long(kSummaryFileSize) && int8_t(summary[0]) != kEmptySlotStage;
+    const bool whole = got == long(kSummaryFileSize) || got == long(kOldSummaryFileSize);
+    bool summaryNamesUse = whole && int8_t(summary[0]) != kEmptySlotStage;
     bool slotMissing = false;
     SlotRecord r;
     const char* why = readSlotFile(game, n, r, &slotMissing);
     size_t i = size_t(n);
     f.slotStage[i] = kEmptySlotStage;
     f.slotLevel[i] = 0;
+    f.slotWeapon[i] = 0;
+    f.slotSeconds[i] = got == long(kSummaryFileSize) ? rd32(&summary[9]) : kUnknownPlayTime;
     if (!why) {
       // The slot file decides; its summary may be stale after a failed write.
       f.slotCondition[i] = SlotCondition::Used;
       f.slotStage[i] = r.stageId;
       f.slotLevel[i] = r.level;
+      f.slotWeapon[i] = r.weapon;
     } else if (slotMissing && !summaryNamesUse) {
       f.slotCondition[i] = SlotCondition::Empty;
-    } else if (got == long(kSummaryFileSize) && !summaryNamesUse) {
+    } else if (whole && !summaryNamesUse) {
       // Marked empty: a new game may be saved over whatever is left there.
       f.slotCondition[i] = SlotCondition::Empty;
     } else {

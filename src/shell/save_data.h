@@ -18,7 +18,11 @@ struct Game;
 constexpr size_t kSlotCoreSize = 87;
 constexpr size_t kSlotProgressSize = 16;
 constexpr size_t kSlotFileSize = kSlotCoreSize + kSlotProgressSize;
-constexpr size_t kSummaryFileSize = 5;
+// A slot's summary for the slot list: stage (1 byte), level, then weapon and
+// play time in seconds (4 bytes each); earlier summaries end after the level.
+constexpr size_t kSummaryFileSize = 13;
+constexpr size_t kOldSummaryFileSize = 5;
+constexpr uint32_t kUnknownPlayTime = 0xFFFFFFFF;  // a summary from before play time was kept
 // Where a slot saved after the ending resumes: a number without stage content.
 constexpr int8_t kAfterEndingStage = 43;
 

@@ -23,7 +23,9 @@ enum class Txt : uint16_t {
   ShopMaces, ShopArmour, ShopShields, ShopAccessories, ShopBooks, ShopClaws,
   ShopStatusRise, ShopPrice, ShopTradeIn, ShopBuyThis, ShopPay, ShopYesNo, ShopYes, ShopNo, ShopTooPoor,
   // chests, and the secrets found per region on the status screen
-  ChestMoney, ChestMaxHP, ChestMaxSP, StatusSecrets, RegionFields, RegionUnderground, RegionCoast, RegionSnowfields,
+  ChestMoney, ChestMaxHP, ChestMaxSP, StatusSecrets, SecretsFields, SecretsUnderground, SecretsCoast, SecretsSnowfields,
+  ShopLoses,     // "%s" the bonuses of the worn item given up
+  ShopNoChange,  // "%d" Ruma of a trade-in worth more than the new item, not paid back
   // messages on the title
   MsgConfigNotSaved, MsgGalleryNotSaved, MsgOptionsNotSaved, MsgSlotNotSaved, MsgSlotRefused, MsgSlotRefusedBackup, MsgSlotNotMovedAside,
   // OPTIONS
@@ -39,6 +41,14 @@ enum class Txt : uint16_t {
   // why a save slot was refused (the English is what the slot check returns)
   WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
   WhyMissing, WhyShort, WhyLong, WhyProgress,
+  // the pause menu: its questions, the goal and the map
+  PauseAskTown, PauseAskExit, PauseGoal, PauseMapNext, PauseMapStages, PauseMapLords, PauseMapBack,
+  GoalBatLord, GoalCryptLord, GoalMandrake, GoalMarshGiant, GoalSkeletonLord, GoalWolfLord, GoalEndingDoor,
+  RegionFields, RegionUnderground, RegionCoast, RegionSnowfields,
+  WayFields, WayUnderground, WayCoast, WaySnowfields, ForTheStrong,
+  // the slot list's line under a used slot: region, stage, weapon, then play time
+  SlotPlace, SlotPlayTime,
+  StatusCost,  // over the status screen's column of what a row costs
   kCount
 };
 

@@ -33,13 +33,25 @@ bool heroineAtDoor(const Game& game, const DoorSlot& d) {
   return h.x + 13 > d.x - 40 - cam && d.x + 40 - cam > h.x - 13 && h.y + 56 > d.y + 16 && h.y - 56 < d.y + 28;
 }
 
+// Up at a shopkeeper standing beside a door talks to him: the door's reach
+// reaches into the space next to him (as in the town), so
+// there his own reach (pixels from his centre) grows over the door's near side.
+constexpr float kShopReach = 64, kShopReachBesideDoor = 112;
+
+bool atADoor(const Game& game) {
+  for (const DoorSlot& d : game.world.doors)
+    if (d.active == 1 && heroineAtDoor(game, d)) return true;
+  return false;
+}
+
 }  // namespace
 
 void enterShopAtSpot(Game& game, int spot) {
   const NpcSpot& s = game.world.spots[size_t(spot)];
   const Heroine& h = game.heroine;
   const float sx = float(s.x) - game.world.cameraX;
-  if (!s.active || !(sx - 64 < h.x && h.x < sx + 64) || !(float(s.y - 64) < h.y && h.y < float(s.y + 64)))
+  const float reach = atADoor(game) ? kShopReachBesideDoor : kShopReach;
+  if (!s.active || !(sx - reach < h.x && h.x < sx + reach) || !(float(s.y - 64) < h.y && h.y < float(s.y + 64)))
     return;
   if (!(game.pad.pressed & pad::kUp) || game.play.menuState != MenuState::None || h.airState != 0 ||
       h.attacking || !skillsReleased(h))

@@ -15,8 +15,10 @@ void stopAllMusic(Game& game) {
   for (int n = 1; n <= 6; ++n) game.dx.StopSoundMem(game.snd.music[size_t(n)]);
 }
 
-void playStageMusic(Game& game) {
-  int n = stageTrack(game.world.stageId);
+void playStageMusic(Game& game) { playTrack(game, stageTrack(game.world.stageId)); }
+
+void playTrack(Game& game, int n) {
+  if (n < 1 || n > 6) return;
   int handle = game.snd.music[size_t(n)];
   if (game.dx.CheckSoundMem(handle) == 1) return;  // already playing: no break in the music
   stopAllMusic(game);

@@ -10,6 +10,9 @@ struct Game;
 // it goes on without a break).
 void playStageMusic(Game& game);
 
+// Starts track n (1 to 6) unless it is already playing.
+void playTrack(Game& game, int track);
+
 // Stops all six tracks.
 void stopAllMusic(Game& game);
 

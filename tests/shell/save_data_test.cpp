@@ -4,8 +4,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "play/items.h"
 #include "play/stats.h"
 #include "shell/save_data.h"
+#include "shell/title.h"
 #include "support/headless.h"
 #include "world/bosses.h"
 #include "world/stage.h"
@@ -280,6 +282,36 @@ TEST_F(SaveTest, TheSlotListTrustsSlotFilesOverSummaries) {
   EXPECT_EQ(f.slotLevel[2], 14);
   EXPECT_EQ(f.slotStage[2], 9);
   EXPECT_EQ(f.slotCondition[3], SlotCondition::Empty);
+}
+
+TEST_F(SaveTest, TheSlotListShowsPlaceWeaponAndPlayTimeAndEarlierSummariesStillLoad) {
+  playSomeWhile(1);
+  g().world.stageId = 43;
+  g().play.playFrames = (2 * 3600 + 5 * 60 + 59) * kPlayFramesPerSecond + 150;
+  g().options.language = Language::English;
+  ASSERT_TRUE(saveSlot(g()));
+  EXPECT_EQ(test::readFile(file("start2.dat")).size(), kSummaryFileSize);
+  playSomeWhile(2);
+  ASSERT_TRUE(saveSlot(g()));
+  // Slot 2's summary as an earlier version wrote it: stage and level only.
+  test::writeFile(file("start3.dat"), std::string("\x09\x0e\0\0\0", 5));
+  readSlotSummaries(g());
+  const FrontState& f = g().front;
+  EXPECT_EQ(f.slotSeconds[1], 2u * 3600 + 5 * 60 + 59);
+  EXPECT_EQ(f.slotWeapon[1], 5);
+  ASSERT_EQ(f.slotCondition[2], SlotCondition::Used);
+  EXPECT_EQ(f.slotSeconds[2], kUnknownPlayTime);
+  EXPECT_EQ(f.slotWeapon[2], 5);  // from the slot file, which decides
+
+  char line[160];
+  slotDetails(g(), 1, line, sizeof line);
+  const std::string weapon = itemName(g(), itemRecord(ItemTable::Weapon, 5));
+  EXPECT_EQ(std::string(line), "The coast, stage 43, " + weapon + ", 2:05 played");
+  slotDetails(g(), 2, line, sizeof line);
+  EXPECT_EQ(std::string(line), "The town and its fields, stage 9, " + weapon);
+  g().options.language = Language::Japanese;
+  slotDetails(g(), 1, line, sizeof line);
+  EXPECT_NE(std::string(line).find("2時間05分"), std::string::npos) << line;
 }
 
 TEST_F(SaveTest, ASlotSavedAfterTheEndingResumesThereAtTheDoorsEntry) {

@@ -210,5 +210,27 @@ TEST_F(ExitTest, ServiceSpotOpensTheShopOnlyForAStandingReadyHeroine) {
   }
 }
 
+TEST_F(ExitTest, UpBesideTheShopkeeperNextToTheWestArchOpensTheShopNotTheArch) {
+  // The arch to the coast stands at stage x 2336, its shopkeeper (spot 1) at 2480.
+  struct Case { float stageX; bool shop; int stage; };
+  const Case cases[] = {
+      {2380, true, 1},   // the arch's side towards him: he is the one she faces
+      {2300, false, 37}, // the arch's far side still leads through it
+      {2430, true, 1},   // his own reach, as before
+  };
+  for (const Case& c : cases) {
+    enter(1, 2096, 192, 320);
+    Game& g = *game;
+    g.world.cameraX = 2000;
+    g.heroine.x = c.stageX - 2000;
+    g.heroine.y = 295;
+    g.pad.pressed = pad::kUp;
+    drawServiceSpots(g);
+    runDoors(g);
+    EXPECT_EQ(g.play.menuState == MenuState::Shop, c.shop) << c.stageX;
+    EXPECT_EQ(g.world.stageId, c.stage) << c.stageX;
+  }
+}
+
 }  // namespace
 }  // namespace morvu
