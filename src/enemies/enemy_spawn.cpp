@@ -47,7 +47,7 @@ constexpr std::array<SpawnValues, kKindCount> kSpawn = {{
     {600, 1.3, true},       // 28 buzzer
     {4800, 1.6, true},      // 29 hornet buzzer
     {30000, 1.7, true},     // 30 queen buzzer
-    {25000, 1.1, true},     // 31 bat lord
+    {16000, 1.1, true},     // 31 bat lord
     {2000, 1.0, true},      // 32 cave bat
     {12000, 1.1, true},     // 33 blood bat
     {3600, 0.9, true},      // 34 skeleton

@@ -7,6 +7,7 @@
 #include "shell/game.h"
 #include "shell/texts.h"
 #include "world/stage_catalogue.h"
+#include "world/stage_rules.h"
 
 namespace morvu {
 namespace {
@@ -71,16 +72,9 @@ void drawSign(Game& g, Region region, int cx, int y, int alpha) {
 
 }  // namespace
 
-Region regionOfStage(int stage) {
-  if (stage >= 54) return Region::Snowfields;
-  if (stage >= 37) return Region::Coast;
-  if (stage >= 23) return Region::Underground;
-  return Region::Fields;
-}
-
 int stagesInRegion(Region region) {
   return int(std::count_if(kStages.begin(), kStages.end(),
-                           [&](const StageInfo& s) { return regionOfStage(s.id) == region; }));
+                           [&](const StageInfo& s) { return stageRegion(s.id) == region; }));
 }
 
 Txt regionName(Region region) { return kRegionNames[size_t(region)]; }
@@ -109,7 +103,7 @@ void noteStageEntered(Game& g) {
   const int stage = g.world.stageId;
   g.heroine.visited.mark(stage);
   PlayState& p = g.play;
-  const int8_t region = int8_t(regionOfStage(stage));
+  const int8_t region = int8_t(stageRegion(stage));
   if (region != p.shownRegion) {
     p.shownRegion = region;
     p.regionBanner = kBannerFrames;
@@ -119,10 +113,10 @@ void noteStageEntered(Game& g) {
 void drawRegionSigns(Game& g) {
   PlayState& p = g.play;
   const WorldState& w = g.world;
-  const Region here = regionOfStage(w.stageId);
+  const Region here = stageRegion(w.stageId);
   for (const DoorSlot& d : w.doors) {
     if (d.active != 1) continue;
-    const Region beyond = regionOfStage(d.targetStage);
+    const Region beyond = stageRegion(d.targetStage);
     if (beyond != here) drawSign(g, beyond, int(d.x - w.cameraX), int(d.y) - kSignRise, 255);
   }
   if (p.regionBanner <= 0) return;
@@ -141,10 +135,10 @@ void drawMapPage(Game& g) {
     const Region region = Region(r);
     int seen = 0, lords = 0, beaten = 0;
     for (const StageInfo& s : kStages)
-      if (regionOfStage(s.id) == region && g.heroine.visited.has(s.id)) ++seen;
+      if (stageRegion(s.id) == region && g.heroine.visited.has(s.id)) ++seen;
     for (const Boss& b : kBosses)
       if (b.region == region && b.required) ++lords, beaten += bossBeaten(progress, b.kind) ? 1 : 0;
-    const bool here = regionOfStage(g.world.stageId) == region;
+    const bool here = stageRegion(g.world.stageId) == region;
     g.dx.DrawString(64, y, tr(g, kRegionNames[r]), here ? gold() : white());
     g.dx.DrawFormatString(360, y, white(), tr(g, Txt::PauseMapStages), seen, stagesInRegion(region));
     if (lords > 0) g.dx.DrawFormatString(480, y, white(), tr(g, Txt::PauseMapLords), beaten, lords);

@@ -10,11 +10,6 @@ namespace morvu {
 
 struct Game;
 
-constexpr int kRegionCount = 4;
-
-// The region a stage number belongs to (the stage looks follow the same
-// ranges: 1-22 fields, 23-36 underground, 37-53 coast, 54-72 snowfields).
-Region regionOfStage(int stage);
 // How many stages with content the region holds.
 int stagesInRegion(Region region);
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "play/glyphs.h"
 #include "play/guide.h"
+#include "world/stage_rules.h"
 #include "play/items.h"
 #include "play/stats.h"
 #include "shell/frame.h"
@@ -389,7 +390,7 @@ void slotDetails(const Game& g, int n, char* out, size_t size) {
   const char* weapon = itemName(g, itemRecord(ItemTable::Weapon, f.slotWeapon[i]));
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  int used = std::snprintf(out, size, tr(g, Txt::SlotPlace), tr(g, regionName(regionOfStage(stage))), stage, weapon);
+  int used = std::snprintf(out, size, tr(g, Txt::SlotPlace), tr(g, regionName(stageRegion(stage))), stage, weapon);
   const uint32_t seconds = f.slotSeconds[i];
   if (seconds != kUnknownPlayTime && used >= 0 && size_t(used) < size)
     std::snprintf(out + used, size - size_t(used), tr(g, Txt::SlotPlayTime), int(seconds / 3600),

@@ -1,4 +1,5 @@
 #include "play/guide.h"
+#include "world/stage_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,14 @@ TEST(Guide, TheGoalFollowsTheOrderTheWaysOpen) {
 }
 
 TEST(Guide, RegionsOfTheStagesAndTheirCounts) {
-  EXPECT_EQ(regionOfStage(1), Region::Fields);
-  EXPECT_EQ(regionOfStage(22), Region::Fields);
-  EXPECT_EQ(regionOfStage(23), Region::Underground);
-  EXPECT_EQ(regionOfStage(36), Region::Underground);
-  EXPECT_EQ(regionOfStage(37), Region::Coast);
-  EXPECT_EQ(regionOfStage(53), Region::Coast);
-  EXPECT_EQ(regionOfStage(54), Region::Snowfields);
-  EXPECT_EQ(regionOfStage(72), Region::Snowfields);
+  EXPECT_EQ(stageRegion(1), Region::Fields);
+  EXPECT_EQ(stageRegion(22), Region::Fields);
+  EXPECT_EQ(stageRegion(23), Region::Underground);
+  EXPECT_EQ(stageRegion(36), Region::Underground);
+  EXPECT_EQ(stageRegion(37), Region::Coast);
+  EXPECT_EQ(stageRegion(53), Region::Coast);
+  EXPECT_EQ(stageRegion(54), Region::Snowfields);
+  EXPECT_EQ(stageRegion(72), Region::Snowfields);
   EXPECT_EQ(stagesInRegion(Region::Fields), 22);
   EXPECT_EQ(stagesInRegion(Region::Underground), 4);
   EXPECT_EQ(stagesInRegion(Region::Coast), 4);

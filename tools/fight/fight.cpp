@@ -132,15 +132,17 @@ uint32_t decide(const Game& g, const FightSetup& f, const EnemySlot& boss, long 
   if (!free) return 0;
   if (s.HP * 100 < s.MHP * kHealBelowPercent && s.SP >= healCost(s.MSP)) return b.skill();
   if (h.blessingPhase == 0 && s.SP >= blessingCost(h.derived.INT) + holyLightCost(s.MSP)) return b.skill() | toward;
+  // Walking at the boss against a wall or a step: over it.
+  const uint32_t approach = toward | (h.forcedStill ? b.jump() : 0);
   if (f.tactic == Tactic::Melee || overhead) {
-    if (dist > kMeleeReach) return toward;
+    if (dist > kMeleeReach) return approach;
     if (!facingBoss) return toward;
     if (overhead) return frame % 8 == 0 ? b.jump() : 0;  // leap at it
     return swing;
   }
   const bool cornered = (away == pad::kLeft && h.x < 40) || (away == pad::kRight && h.x > 600);
   if (dist < kNear) return cornered ? toward | b.jump() : away;
-  if (dist > kFar) return toward;
+  if (dist > kFar) return approach;
   if (!facingBoss) return toward;
   if (s.SP >= holyLightCost(s.MSP)) return b.skill() | pad::kUp;
   return pad::kDown;  // rest for SP while the boss keeps its distance
