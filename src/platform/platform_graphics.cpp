@@ -226,9 +226,15 @@ int Platform::LoadDivGraph(const char* path, int count, int columns, int rows, i
   const int file = m.fileFor(*this, path);
   Impl::File& f = *m.files[size_t(file)];
   m.decoded(*this, f, count > 0 ? count : 0);
+  // Held to the size its cells make, as --check-content holds it: another
+  // picture of the same name (a font sheet swapped for an illustration) would
+  // otherwise be cut into cells of whatever it shows.
   bool fits = f.ok && columns > 0 && rows > 0 && cellWidth > 0 && cellHeight > 0 &&
-              f.picture.width >= columns * cellWidth && f.picture.height >= rows * cellHeight;
-  if (f.ok && !fits) reportProblem("picture " + std::string(path) + " is smaller than its cells");
+              f.picture.width == columns * cellWidth && f.picture.height == rows * cellHeight;
+  if (f.ok && !fits)
+    reportProblem(std::string(path) + ": " + std::to_string(f.picture.width) + " x " +
+                  std::to_string(f.picture.height) + " pixels, expected " + std::to_string(columns * cellWidth) +
+                  " x " + std::to_string(rows * cellHeight));
   for (int i = 0; i < count; ++i) {
     int h = m.newHandle();
     out[i] = h;

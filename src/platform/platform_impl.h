@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/frame_pacer.h"
 #include "platform/framebuffer.h"
 #include "platform/image_file.h"
 #include "platform/input_script.h"
@@ -59,10 +60,7 @@ struct Platform::Impl {
   void sleepUntilNs(int64_t due);
 
   // ---- frame pacing in a window (nanoseconds since counterStart) ----
-  int64_t dueNs = 0;             // due time of the frame in progress
-  int32_t dueStamp = INT32_MIN;  // the stamp handed out for it
-  int64_t refreshNs = 16666667;  // the display's refresh period
-  int64_t nextShowNs = 0;        // no frame is shown before this due time
+  FramePacer pacer;
   bool clearPending = false;     // a clear asked for while drawing was off
   // Counters for MORVU_PACE_LOG: one line a second.
   std::FILE* paceLog = nullptr;
