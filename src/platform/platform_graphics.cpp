@@ -99,6 +99,8 @@ void Platform::Impl::decodeLoop() {
 void Platform::Impl::releaseSpare(std::unique_lock<std::mutex>& lock) {
   const uint32_t before = releaseBefore;
   releaseBefore = 0;
+  // The lock is let go while each picture is freed: finishPrefetching waits for the whole round.
+  releasing = true;
   size_t spare = 0;
   for (auto& f : files)
     if (f->state == FileState::Ready && f->handles == 0) spare += f->picture.pixels.capacity() * sizeof(uint32_t);
@@ -119,6 +121,7 @@ void Platform::Impl::releaseSpare(std::unique_lock<std::mutex>& lock) {
     std::vector<uint32_t>().swap(freed);
     lock.lock();
   }
+  releasing = false;
 }
 
 void Platform::Impl::stopDecoding() {
@@ -186,7 +189,7 @@ void Platform::finishPrefetching() {
   Impl& m = *impl_;
   std::unique_lock lock(m.pictureMutex);
   m.pictureReady.wait(lock, [&] {
-    if (m.releaseBefore != 0) return false;
+    if (m.releaseBefore != 0 || m.releasing) return false;
     for (const auto& f : m.files)
       if (f->state == Impl::FileState::Queued || f->state == Impl::FileState::Decoding) return false;
     return true;

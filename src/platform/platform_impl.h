@@ -120,6 +120,7 @@ struct Platform::Impl {
   bool stopDecoder = false;
   uint32_t round = 1;          // raised by each releaseUnusedGraphs
   uint32_t releaseBefore = 0;  // nonzero: free spare pictures last wanted before this round
+  bool releasing = false;      // a round of freeing is under way (guarded)
   void decodeLoop();
   void releaseSpare(std::unique_lock<std::mutex>& lock);
   void stopDecoding();

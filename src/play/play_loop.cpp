@@ -210,7 +210,9 @@ void runPlayLoop(Game& g) {
     while (runPlayFrame(g)) {
     }
     const bool leaveSaved = leaveGame(g);
-    if (saves) g.dx.endSave();
+    // A game closing after its save goes on holding them: a second Ctrl+C
+    // then must not turn a clean end into one killed by a signal.
+    if (saves && !g.dx.closing()) g.dx.endSave();
     // A closing window would take the notice with it: it stays up a moment.
     if (g.dx.closing() && !leaveSaved) showNoticeBeforeClosing(g);
   }
