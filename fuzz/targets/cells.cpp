@@ -8,12 +8,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace morvu;
   if (size < 4) return 0;
   const int columns = data[0] % 17, rows = data[1] % 17, cellWidth = data[2], cellHeight = data[3];
-  fuzz::putFile("bmp\\fuzz.bmp", data + 4, size - 4);
+  fuzz::putFile("savedata\\fuzz.bmp", data + 4, size - 4);
   Platform& dx = fuzz::platform();
   std::array<int, 16 * 16> handles{};
   handles.fill(-1);
   const int count = columns * rows;
-  if (dx.LoadDivGraph("bmp\\fuzz.bmp", count, columns, rows, cellWidth, cellHeight, handles.data()) == 0) {
+  if (dx.LoadDivGraph("savedata\\fuzz.bmp", count, columns, rows, cellWidth, cellHeight, handles.data()) == 0) {
     for (int i = 0; i < count; ++i) {
       if (!dx.graphLoaded(handles[size_t(i)])) continue;
       // A cell handed out lies inside the picture's cells as asked.

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   replaceFileDurably(old + "/file1.dat", data, first);
   replaceFileDurably(old + "/sys.dat", data + first, second - first);
   replaceFileDurably(old + "/config.dat", data + second, size - second);
-  const UserFilesStart first = prepareUserFolders(old, saves, settings);
+  const UserFilesStart once = prepareUserFolders(old, saves, settings);
   const UserFilesStart again = prepareUserFolders(old, saves, settings);
   // A copy that went through is not made twice; one that failed (a file too
   // large to be ours) fails again, and says so again.
-  if (first.problem.empty() && again.filesCopied != 0) __builtin_trap();
-  if (!first.problem.empty() && again.problem.empty()) __builtin_trap();
+  if (once.problem.empty() && again.filesCopied != 0) __builtin_trap();
+  if (!once.problem.empty() && again.problem.empty()) __builtin_trap();
   return 0;
 }
