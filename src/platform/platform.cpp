@@ -275,6 +275,10 @@ int Platform::ProcessMessage() {
               (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
             m.toggleFullscreen();
           break;
+        case SDL_MOUSEMOTION:
+          m.pointerMovedAt = SDL_GetTicks();
+          m.showPointer();
+          break;
         case SDL_CONTROLLERDEVICEADDED:
           if (!m.controller) m.openFirstController();
           break;
@@ -289,6 +293,9 @@ int Platform::ProcessMessage() {
         default: break;
       }
     }
+    // A pointer left still over the window stops covering the play after a while.
+    if (SDL_GetTicks() - m.pointerMovedAt > kPointerIdleMs && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)
+      SDL_ShowCursor(SDL_DISABLE);
   }
   if (stopSignalled) {
     closed_ = true;

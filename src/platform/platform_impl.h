@@ -52,6 +52,8 @@ struct Platform::Impl {
   void setChannelVolume(int channel, bool looping);
   void windowEvent(const SDL_WindowEvent& e);
   void showPointer();
+  uint32_t pointerMovedAt = 0;  // SDL ticks (ms) of the last mouse motion over the window
+  static constexpr uint32_t kPointerIdleMs = 1000;  // a still pointer hides after this
 
   // ---- clock ----
   uint64_t counterStart = 0;  // the monotonic clock's reading at start-up, in ns

@@ -2,6 +2,7 @@
 // scrolls under her); her stage x is cameraX + x. Box 26 x 112 centred on (x, y).
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace morvu {
@@ -32,6 +33,28 @@ enum : int32_t {
 };
 constexpr bool isBookLook(int32_t look) { return look >= LookFireBook && look <= LookThunderBook; }
 
+// What she has done to the world that stays done: bosses beaten (a bit per
+// kind number), chests opened and shortcuts opened (a bit per world index).
+// Kept in the save slot; a new game starts with none.
+struct Progress {
+  uint64_t bossesBeaten = 0;
+  uint32_t chestsOpened = 0;
+  uint32_t shortcutsOpened = 0;
+  bool operator==(const Progress&) const = default;
+};
+
+// The stage numbers she has entered since the game was started or continued,
+// for the pause menu's map. Not part of the save slot.
+struct VisitedStages {
+  std::array<uint64_t, 2> bits{};  // stage n is bit n % 64 of word n / 64
+  void mark(int stage) {
+    if (stage >= 0 && stage < 128) bits[std::size_t(stage / 64)] |= uint64_t(1) << (stage % 64);
+  }
+  bool has(int stage) const {
+    return stage >= 0 && stage < 128 && (bits[std::size_t(stage / 64)] >> (stage % 64) & 1) != 0;
+  }
+};
+
 // The numbers she grows by playing; the save slot stores them.
 struct HeroineStats {
   int32_t baseAGI = 1, baseSTR = 1, baseINT = 1, baseDEX = 1, baseVIT = 1, baseLUK = 1;
@@ -44,6 +67,7 @@ struct HeroineStats {
   int8_t difficulty = 2;   // 0 very easy .. 4 very hard
   // Worn rows of the item catalogue.
   int32_t weapon = 0, armour = 0, shield = 0, accessory = 0;
+  Progress progress;
 };
 
 // Base statistics plus the bonuses of the four worn items; recomputed every frame.
@@ -77,6 +101,8 @@ struct Heroine {
   int8_t atScrollEdge = 0;  // the camera rests at a stage limit
   int32_t climbPhase = 0;
   float walkSpeed = 0;
+  int16_t airFrames = 0;    // frames since she walked off the ground (a jump sets it past the grace)
+  int16_t jumpBuffer = 0;   // frames a jump pressed in the air still waits to fire on landing
 
   // ---- attacks ----
   int32_t weaponLook = LookMace;
@@ -116,6 +142,10 @@ struct Heroine {
   // ---- statistics ----
   HeroineStats stats;
   DerivedStats derived;
+  VisitedStages visited;
+
+  // Frames left in which no enemy can hurt her again after a hit (she flashes).
+  int32_t hurtTimer = 0;
 
   // ---- the figures of the hits she takes ----
   std::array<DamageNumber, kHeroineDamageNumbers> damageNumbers{};

@@ -5,6 +5,8 @@
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_passes.h"
 #include "platform/platform.h"
+#include "play/chests.h"
+#include "play/guide.h"
 #include "play/heroine_draw.h"
 #include "play/heroine_move.h"
 #include "play/heroine_skills.h"
@@ -21,8 +23,10 @@
 #include "shell/save_data.h"
 #include "shell/sequences.h"
 #include "shell/title.h"
+#include "world/bosses.h"
 #include "world/camera.h"
 #include "world/exits.h"
+#include "world/gates.h"
 #include "world/music.h"
 #include "world/stage.h"
 
@@ -79,7 +83,9 @@ bool leaveGame(Game& g) {
 }  // namespace
 
 FrameEnd playOneFrame(Game& g) {
+  g.play.playFrames += 1;
   requestPause(g);
+  noteStageEntered(g);
   recomputeDerivedStats(g.heroine);
   if (g.play.menuState == MenuState::None) {
     updateStageWhilePlaying(g);
@@ -88,7 +94,9 @@ FrameEnd playOneFrame(Game& g) {
     runEnemyBehaviour(g);
   }
   drawBackgroundLayers(g);
+  drawGateSigns(g);
   drawServiceSpots(g);
+  runChests(g);
   if (exchangeCombat(g)) return FrameEnd::CutShort;
   drawHeroine(g);
   if (runEdgeExits(g)) return FrameEnd::CutShort;
@@ -97,12 +105,14 @@ FrameEnd playOneFrame(Game& g) {
     return FrameEnd::LeaveGame;
   }
   drawStageOverlays(g);
+  drawRegionSigns(g);
   drawEnemyDamageNumbers(g);
   drawHeroineDamageNumbers(g);
   runSkillEffects(g);
   drawHpSpMoney(g);
   checkLevelUp(g);
   drawLevelAndExp(g);
+  drawPlayNotice(g);
   drawStageFadeIn(g);
   runPlayNotice(g);
   runOpenMenu(g);
@@ -126,7 +136,10 @@ namespace {
 // What every return from the title shares before the first frame.
 void enterStageFromTitle(Game& g, int stage) {
   clearHeroineSkills(g.heroine);
+  g.heroine.visited = VisitedStages{};
+  g.play.shownRegion = -1;
   g.play.menuState = MenuState::None;
+  g.play.pausePage = PauseRows;
   g.play.menuCursor = 0;
   g.play.leaveGame = 0;
   g.dx.ClearDrawScreen();
@@ -148,17 +161,26 @@ void showControlsOnce(Game& g) {
   g.play.menuState = MenuState::Controls;
 }
 
+// The play time its summary kept for the slot being continued (none for an earlier summary).
+uint32_t playFramesOfSlot(const FrontState& f) {
+  if (f.currentSlot < 0 || f.currentSlot >= kSlots) return 0;
+  const uint32_t seconds = f.slotSeconds[size_t(f.currentSlot)];
+  return seconds < UINT32_MAX / kPlayFramesPerSecond ? seconds * kPlayFramesPerSecond : 0;
+}
+
 // Starts what the title chose; false when the player quit there.
 bool startFromTitle(Game& g) {
   switch (runTitle(g)) {
     case TitleResult::Quit:
       return false;
     case TitleResult::NewGame:
+      g.play.playFrames = 0;
       setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
       enterStageFromTitle(g, kFirstStage);
       showControlsOnce(g);
       return true;
     case TitleResult::Continue:
+      g.play.playFrames = playFramesOfSlot(g.front);
       enterStageFromTitle(g, g.world.stageId);
       return true;
   }
@@ -171,9 +193,12 @@ void startNewGame(Game& g) {
   const StartSettings& start = g.start;
   Heroine& h = g.heroine;
   startNewHeroine(h, start.style, start.difficulty);
+  if (start.bossesBeaten)
+    for (const Boss& b : kBosses) h.stats.progress.bossesBeaten |= bossBit(b.kind);
   applyWeaponStyle(g);
   // A game begun from the command line belongs to no slot and is not saved.
   g.front.currentSlot = -1;
+  g.play.playFrames = 0;
   int stage = kFirstStage;
   if (start.customEntry) {
     stage = start.stage;

@@ -61,7 +61,7 @@ void handleListInput(Game& g, const ShopList& list) {
       } else {
         play(g, g.snd.confirm);
         p.shopDialog = ShopConfirm;
-        p.shopAnswer = 0;
+        p.shopAnswer = 1;  // NO: the worn item is given up, so a purchase is a second decision
       }
     } else if (p.shopRow == kShopExitRow) {
       p.menuState = MenuState::None;

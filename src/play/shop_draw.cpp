@@ -39,6 +39,11 @@ void drawStock(Game& g, const ShopList& list) {
 int cursorCell(const Game& g) { return g.play.shopTimer / kCursorFrames % kCursorCells; }
 
 void dialogBox(Game& g) { g.dx.DrawBox(160, 160, 480, 320, colour(10, 10, 10), 1); }
+// The trade-in question has two more lines: what is given up, and the change not paid back.
+void tradeInBox(Game& g) {
+  g.dx.DrawBox(100, 130, 540, 340, colour(10, 10, 10), 1);
+  g.dx.DrawBox(100, 130, 540, 340, colour(170, 170, 210), 0);
+}
 
 }  // namespace
 
@@ -59,22 +64,26 @@ void drawShopWindow(Game& g, const ShopList& list, const Figures& now, const Fig
 
 void drawShopConfirm(Game& g, const ShopList& list, int32_t cost) {
   const HeroineStats& s = g.heroine.stats;
-  dialogBox(g);
+  const ItemRecord& worn = itemRecord(list.table, wornRow(s, list.table));
+  const uint32_t loss = colour(255, 160, 128);
+  tradeInBox(g);
   // The formats come from the text table, one argument each.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-  g.dx.DrawFormatString(180, 180, white(), tr(g, Txt::ShopTradeIn), itemName(g, itemRecord(list.table, wornRow(s, list.table))));
-  g.dx.DrawFormatString(180, 210, white(), tr(g, Txt::ShopBuyThis), itemName(g, itemRecord(list.table, g.play.shopSelection)));
-  g.dx.DrawFormatString(180, 240, white(), tr(g, Txt::ShopPay), cost > 0 ? cost : 0);
+  g.dx.DrawFormatString(120, 146, white(), tr(g, Txt::ShopTradeIn), itemName(g, worn));
+  if (worn.description[0] != '\0') g.dx.DrawFormatString(136, 170, loss, tr(g, Txt::ShopLoses), worn.description);
+  g.dx.DrawFormatString(120, 198, white(), tr(g, Txt::ShopBuyThis), itemName(g, itemRecord(list.table, g.play.shopSelection)));
+  g.dx.DrawFormatString(120, 222, white(), tr(g, Txt::ShopPay), cost > 0 ? cost : 0);
+  if (cost < 0) g.dx.DrawFormatString(120, 246, loss, tr(g, Txt::ShopNoChange), -cost);
 #pragma GCC diagnostic pop
   if (g.options.language == Language::Japanese) {
-    g.dx.DrawFormatString(240, 280, white(), "%s", tr(g, Txt::ShopYesNo));
+    g.dx.DrawFormatString(240, 290, white(), "%s", tr(g, Txt::ShopYesNo));
   } else {
-    g.dx.DrawFormatString(240, 280, white(), "%s", tr(g, Txt::ShopYes));
-    g.dx.DrawFormatString(380, 280, white(), "%s", tr(g, Txt::ShopNo));
+    g.dx.DrawFormatString(240, 290, white(), "%s", tr(g, Txt::ShopYes));
+    g.dx.DrawFormatString(380, 290, white(), "%s", tr(g, Txt::ShopNo));
   }
-  g.dx.DrawGraph(g.play.shopAnswer * 140 + 184, 264, g.img.cursor[size_t(cursorCell(g))], 1);
+  g.dx.DrawGraph(g.play.shopAnswer * 140 + 184, 274, g.img.cursor[size_t(cursorCell(g))], 1);
 }
 
 void drawShopTooPoor(Game& g) {

@@ -14,6 +14,8 @@
 namespace morvu {
 namespace {
 
+constexpr int kGameOverY = 424;  // the words' top, in the band the illustrations keep for ground
+
 void drawWords(Game& game, const char* words, int x0, int y) { drawWord(game, words, x0, y, 20, 0); }
 
 }  // namespace
@@ -47,9 +49,13 @@ void showDefeatIllustration(Game& game) {
       dx.SetDrawBlendMode(0, 0);
     }
     if (f > 512) {
-      if (f < 767) dx.SetDrawBlendMode(1, f - 512);
-      drawWords(game, "GAME", 230, 220);
-      drawWords(game, "OVER", 330, 220);
+      // On a dark band along the bottom, below the faces of the illustration.
+      const int alpha = f < 767 ? f - 512 : 255;
+      dx.SetDrawBlendMode(1, alpha / 2);
+      dx.DrawBox(0, kGameOverY - 12, 640, kGameOverY + 44, Platform::GetColor(0, 0, 0), 1);
+      dx.SetDrawBlendMode(f < 767 ? 1 : 0, alpha);
+      drawWords(game, "GAME", 230, kGameOverY);
+      drawWords(game, "OVER", 330, kGameOverY);
       dx.SetDrawBlendMode(0, 0);
     }
     if (f >= kDefeatFirstDismissFrame && (game.pad.pressed & anyButton)) break;

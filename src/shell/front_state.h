@@ -46,6 +46,8 @@ struct FrontState {
   int8_t currentSlot = -1;  // the slot play saves into; -1 for a game not tied to a slot
   std::array<int8_t, kSlots> slotStage{kEmptySlotStage, kEmptySlotStage, kEmptySlotStage, kEmptySlotStage};
   std::array<int32_t, kSlots> slotLevel{};
+  std::array<int32_t, kSlots> slotWeapon{};    // row of the weapon table
+  std::array<uint32_t, kSlots> slotSeconds{};  // play time; kUnknownPlayTime for an earlier summary
   std::array<SlotCondition, kSlots> slotCondition{};
   std::array<uint8_t, kSlots> slotRefused{};  // refused once since GAME MODE: chosen again, starts anew
 

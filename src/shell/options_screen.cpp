@@ -6,6 +6,7 @@
 #include "play/glyphs.h"
 #include "shell/game.h"
 #include "shell/menu_cursor.h"
+#include "shell/controls_card.h"
 #include "shell/options.h"
 #include "shell/save_data.h"
 #include "shell/texts.h"
@@ -163,31 +164,16 @@ void drawControlsCard(Game& g) {
   g.dx.DrawBox(40, 30, 600, 450, Platform::GetColor(0, 0, 64), 1);
   drawWord(g, "CONTROLS", 64, 44);
   g.dx.DrawGraph(470, 170, g.img.portrait, 1);
-  const ButtonMap& b = g.buttons;
-  const char* jump = keyNameOfButton(g, b.buttonNumber[1]);
-  const char* attack = keyNameOfButton(g, b.buttonNumber[0]);
-  const char* skill = keyNameOfButton(g, b.buttonNumber[2]);
-  char walk[48];
-  std::snprintf(walk, sizeof walk, "%s / %s", keyOfEntry(g, 1), keyOfEntry(g, 2));
-  struct Line { Txt text; const char* key; };
-  const Line lines[] = {
-      {Txt::CardWalk, walk},           {Txt::CardJump, jump},        {Txt::CardAttack, attack},
-      {Txt::CardLunge, attack},        {Txt::CardAirStrike, attack}, {Txt::CardShop, keyOfEntry(g, 3)},
-      {Txt::CardHeal, skill},          {Txt::CardBlessing, skill},   {Txt::CardHolyLight, skill},
-      {Txt::CardRest, keyOfEntry(g, 0)}, {Txt::CardPause, keyOfEntry(g, 12)},
-  };
   g.dx.SetFontSize(16);
-  int y = 96;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  for (const Line& l : lines) {
-    g.dx.DrawFormatString(64, y, white(), tr(g, l.text), l.key);
-    y += 28;
-  }
-  char close[32];
-  std::snprintf(close, sizeof close, "%s / %s", keyNameOfButton(g, b.buttonNumber[1]), "Enter");
-  g.dx.DrawFormatString(64, 416, Platform::GetColor(255, 255, 128), tr(g, Txt::CardClose), close);
-#pragma GCC diagnostic pop
+  CardLines lines;
+  controlsCardLines(g, lines);
+  // Spread the lines over the card's height; the last is the closing hint.
+  const int step = lines.count > 14 ? 20 : 24;
+  for (int i = 0; i + 1 < lines.count; ++i)
+    g.dx.DrawString(kCardTextLeft + (lines.continued[size_t(i)] ? 16 : 0), 92 + step * i, lines.text[size_t(i)].data(),
+                    white());
+  if (lines.count > 0)
+    g.dx.DrawString(kCardTextLeft, 416, lines.text[size_t(lines.count - 1)].data(), Platform::GetColor(255, 255, 128));
 }
 
 bool runControlsCard(Game& g) {

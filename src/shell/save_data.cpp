@@ -27,7 +27,8 @@ constexpr int32_t SlotRecord::* kWordFields[] = {
     &SlotRecord::statPoints,   &SlotRecord::entryCameraX, &SlotRecord::entryY, &SlotRecord::entryScreenX,
     &SlotRecord::money,        &SlotRecord::weapon,  &SlotRecord::armour,      &SlotRecord::shield,
     &SlotRecord::accessory};
-static_assert(1 + 4 * std::size(kWordFields) + 2 == kSlotFileSize);
+static_assert(1 + 4 * std::size(kWordFields) + 2 == kSlotCoreSize);
+constexpr int kKinds = 42;  // bosses beaten hold one bit per kind number
 
 void putWord(uint8_t* at, int32_t v) { wr32(at, uint32_t(v)); }
 int32_t getWord(const uint8_t* at) { return int32_t(rd32(at)); }
@@ -60,6 +61,7 @@ const char* checkRecord(const SlotRecord& r, int slot) {
   s.level = r.level;
   s.statPoints = r.statPoints;
   s.difficulty = r.difficulty;
+  s.progress = r.progress;  // the chests opened raise the maxima
   // Points and statistics first: the maxima below are computed from them.
   if (!pointsAccountedFor(s)) return "its statistics or points are more than its level gives";
   // The maxima are recomputed only now and then, so they may lag behind her
@@ -112,10 +114,13 @@ void tellRefused(Game& game, int slot, const char* reason) {
   tellPlayer(game, text);
 }
 
-void writeSummary(Game& game, int slot, const SlotRecord& r) {
+// `seconds` of play, or kUnknownPlayTime.
+void writeSummary(Game& game, int slot, const SlotRecord& r, uint32_t seconds) {
   uint8_t summary[kSummaryFileSize];
   summary[0] = uint8_t(r.stageId);
   putWord(&summary[1], r.level);
+  putWord(&summary[5], r.weapon);
+  wr32(&summary[9], seconds);
   // A lost summary costs nothing: the slot list checks it against the slot file.
   writeGameFile(game.dx, summaryPath(slot).c_str(), summary, sizeof summary);
 }
@@ -131,12 +136,16 @@ std::array<uint8_t, kSlotFileSize> encodeSlot(const SlotRecord& r) {
     at += 4;
   }
   b[at++] = uint8_t(r.difficulty);
-  b[at] = uint8_t(r.slot);
+  b[at++] = uint8_t(r.slot);
+  wr32(&b[at], uint32_t(r.progress.bossesBeaten));
+  wr32(&b[at + 4], uint32_t(r.progress.bossesBeaten >> 32));
+  wr32(&b[at + 8], r.progress.chestsOpened);
+  wr32(&b[at + 12], r.progress.shortcutsOpened);
   return b;
 }
 
 const char* decodeSlot(const uint8_t* data, size_t size, int slot, SlotRecord& out) {
-  if (size < kSlotFileSize) return "it is too short";
+  if (size < kSlotCoreSize || (size > kSlotCoreSize && size < kSlotFileSize)) return "it is too short";
   if (size > kSlotFileSize) return "it is longer than a save file";
   SlotRecord r;
   r.stageId = int8_t(data[0]);
@@ -146,7 +155,13 @@ const char* decodeSlot(const uint8_t* data, size_t size, int slot, SlotRecord& o
     at += 4;
   }
   r.difficulty = int8_t(data[at++]);
-  r.slot = int8_t(data[at]);
+  r.slot = int8_t(data[at++]);
+  if (size == kSlotFileSize) {
+    r.progress.bossesBeaten = uint64_t(rd32(&data[at])) | uint64_t(rd32(&data[at + 4])) << 32;
+    r.progress.chestsOpened = rd32(&data[at + 8]);
+    r.progress.shortcutsOpened = rd32(&data[at + 12]);
+    if (r.progress.bossesBeaten >> kKinds) return "its progress is out of range";
+  }
   if (const char* why = checkRecord(r, slot)) return why;
   out = r;
   return nullptr;
@@ -179,6 +194,7 @@ SlotRecord slotOfGame(const Game& game) {
   r.shield = s.shield;
   r.accessory = s.accessory;
   r.difficulty = s.difficulty;
+  r.progress = s.progress;
   r.slot = game.front.currentSlot;
   return r;
 }
@@ -204,6 +220,7 @@ void applySlot(Game& game, const SlotRecord& r, int slot) {
   s.shield = r.shield;
   s.accessory = r.accessory;
   s.difficulty = r.difficulty;
+  s.progress = r.progress;
   game.front.currentSlot = int8_t(slot);
   game.world.stageId = r.stageId;
   setPendingEntry(game, r.entryCameraX, r.entryY, r.entryScreenX);
@@ -242,7 +259,7 @@ bool saveSlot(Game& game) {
     game.front.gameUnsaved = 1;
     return false;
   }
-  writeSummary(game, slot, r);
+  writeSummary(game, slot, r, game.play.playFrames / kPlayFramesPerSecond);
   return true;
 }
 
@@ -292,7 +309,8 @@ bool restoreSlotBackup(Game& game, int slot) {
     tellPlayer(game, text);
     return false;
   }
-  writeSummary(game, slot, r);
+  // The backup's own play time was not kept: the damaged slot's summary is the nearest there is.
+  writeSummary(game, slot, r, game.front.slotSeconds[size_t(slot)]);
   return true;
 }
 
@@ -302,21 +320,25 @@ void readSlotSummaries(Game& game) {
   for (int n = 0; n < kSlots; ++n) {
     uint8_t summary[kSummaryFileSize + 1];
     long got = readUpTo(game.dx, summaryPath(n).c_str(), summary, sizeof summary);
-    bool summaryNamesUse = got == long(kSummaryFileSize) && int8_t(summary[0]) != kEmptySlotStage;
+    const bool whole = got == long(kSummaryFileSize) || got == long(kOldSummaryFileSize);
+    bool summaryNamesUse = whole && int8_t(summary[0]) != kEmptySlotStage;
     bool slotMissing = false;
     SlotRecord r;
     const char* why = readSlotFile(game, n, r, &slotMissing);
     size_t i = size_t(n);
     f.slotStage[i] = kEmptySlotStage;
     f.slotLevel[i] = 0;
+    f.slotWeapon[i] = 0;
+    f.slotSeconds[i] = got == long(kSummaryFileSize) ? rd32(&summary[9]) : kUnknownPlayTime;
     if (!why) {
       // The slot file decides; its summary may be stale after a failed write.
       f.slotCondition[i] = SlotCondition::Used;
       f.slotStage[i] = r.stageId;
       f.slotLevel[i] = r.level;
+      f.slotWeapon[i] = r.weapon;
     } else if (slotMissing && !summaryNamesUse) {
       f.slotCondition[i] = SlotCondition::Empty;
-    } else if (got == long(kSummaryFileSize) && !summaryNamesUse) {
+    } else if (whole && !summaryNamesUse) {
       // Marked empty: a new game may be saved over whatever is left there.
       f.slotCondition[i] = SlotCondition::Empty;
     } else {

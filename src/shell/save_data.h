@@ -6,12 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "play/heroine.h"
+
 namespace morvu {
 
 struct Game;
 
-constexpr size_t kSlotFileSize = 87;
-constexpr size_t kSummaryFileSize = 5;
+// A slot file: the numbers, equipment and entry (kSlotCoreSize bytes, the
+// whole file of earlier versions, which still loads with no progress), then
+// the progress block: bosses beaten (8 bytes), chests and shortcuts opened (4 each).
+constexpr size_t kSlotCoreSize = 87;
+constexpr size_t kSlotProgressSize = 16;
+constexpr size_t kSlotFileSize = kSlotCoreSize + kSlotProgressSize;
+// A slot's summary for the slot list: stage (1 byte), level, then weapon and
+// play time in seconds (4 bytes each); earlier summaries end after the level.
+constexpr size_t kSummaryFileSize = 13;
+constexpr size_t kOldSummaryFileSize = 5;
+constexpr uint32_t kUnknownPlayTime = 0xFFFFFFFF;  // a summary from before play time was kept
 // Where a slot saved after the ending resumes: a number without stage content.
 constexpr int8_t kAfterEndingStage = 43;
 
@@ -26,12 +37,13 @@ struct SlotRecord {
   int32_t weapon = 0, armour = 0, shield = 0, accessory = 0;
   int8_t difficulty = 2;
   int8_t slot = 0;
+  Progress progress;
   bool operator==(const SlotRecord&) const = default;
 };
 
 std::array<uint8_t, kSlotFileSize> encodeSlot(const SlotRecord& r);
-// Reads a slot file's bytes as slot `slot` (0..3). Returns nullptr when they
-// hold a usable save, else why they were refused (short, long, values no
+// Reads a slot file's bytes as slot `slot` (0..3): a whole file, or one of the
+// earlier length without the progress block. Returns nullptr when they hold a usable save, else why they were refused (short, long, values no
 // game of ours writes, another slot's file); `out` is then untouched.
 const char* decodeSlot(const uint8_t* data, size_t size, int slot, SlotRecord& out);
 

@@ -22,6 +22,10 @@ enum class Txt : uint16_t {
   // the shop
   ShopMaces, ShopArmour, ShopShields, ShopAccessories, ShopBooks, ShopClaws,
   ShopStatusRise, ShopPrice, ShopTradeIn, ShopBuyThis, ShopPay, ShopYesNo, ShopYes, ShopNo, ShopTooPoor,
+  // chests, and the secrets found per region on the status screen
+  ChestMoney, ChestMaxHP, ChestMaxSP, StatusSecrets, SecretsFields, SecretsUnderground, SecretsCoast, SecretsSnowfields,
+  ShopLoses,     // "%s" the bonuses of the worn item given up
+  ShopNoChange,  // "%d" Ruma of a trade-in worth more than the new item, not paid back
   // messages on the title
   MsgConfigNotSaved, MsgGalleryNotSaved, MsgOptionsNotSaved, MsgSlotNotSaved, MsgSlotRefused, MsgSlotRefusedBackup, MsgSlotNotMovedAside,
   // OPTIONS
@@ -32,9 +36,11 @@ enum class Txt : uint16_t {
   CardHolyLight, CardRest, CardPause, CardClose,
   // the attract screen
   AttractPress, AttractOr,
+  // messages in play: sealed ways, a seal broken, the lesson of the lords
+  PlaySealedArenas, PlaySealedLord, PlaySealedDoor, PlaySealBroken, PlayBossLesson,
   // why a save slot was refused (the English is what the slot check returns)
   WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
-  WhyMissing, WhyShort, WhyLong,
+  WhyMissing, WhyShort, WhyLong, WhyProgress,
   // files that could not be written, and why (writeFailureText)
   MsgSlotNotSavedNoPrevious, MsgSavingOff, MsgBackupNotRestored, MsgBackupNotWritten, MsgFolderUnusable,
   MsgSettingsUnusable,
@@ -42,6 +48,14 @@ enum class Txt : uint16_t {
   WhyWriteFailed,
   // problems met in play, and the loading screen's list
   MsgStageRefused, PlayNoticeHint, LoadingPressAButton, WhyInUse,
+  // the pause menu: its questions, the goal and the map
+  PauseAskTown, PauseAskExit, PauseGoal, PauseMapNext, PauseMapStages, PauseMapLords, PauseMapBack,
+  GoalBatLord, GoalCryptLord, GoalMandrake, GoalMarshGiant, GoalSkeletonLord, GoalWolfLord, GoalEndingDoor,
+  RegionFields, RegionUnderground, RegionCoast, RegionSnowfields,
+  WayFields, WayUnderground, WayCoast, WaySnowfields, ForTheStrong,
+  // the slot list's line under a used slot: region, stage, weapon, then play time
+  SlotPlace, SlotPlayTime,
+  StatusCost,  // over the status screen's column of what a row costs
   kCount
 };
 

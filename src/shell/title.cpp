@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "play/glyphs.h"
+#include "play/guide.h"
 #include "play/items.h"
 #include "play/stats.h"
 #include "shell/folder_question.h"
@@ -18,6 +19,8 @@
 #include "shell/sequences.h"
 #include "shell/text_wrap.h"
 #include "shell/texts.h"
+#include "world/music.h"
+#include "world/stage.h"
 
 namespace morvu {
 namespace {
@@ -253,7 +256,13 @@ void drawSlotList(Game& g) {
   for (int n = 0; n < kSlots; ++n) {
     char row[24];
     slotListRow(f, n, row, sizeof row);
-    drawTitleRow(g, row, kRowX, 240 + 50 * n + (n == f.slotCursor ? bob(g) : 0));
+    const int y = 240 + 50 * n + (n == f.slotCursor ? bob(g) : 0);
+    drawTitleRow(g, row, kRowX, y);
+    if (f.slotCondition[size_t(n)] != SlotCondition::Used) continue;
+    char details[160];
+    slotDetails(g, n, details, sizeof details);
+    g.dx.DrawString(kRowX + 17, y + 31, details, Platform::GetColor(0, 0, 0));
+    g.dx.DrawString(kRowX + 16, y + 30, details, Platform::GetColor(255, 255, 200));
   }
   drawCursor(g, 80, 234 + 50 * f.slotCursor);
 }
@@ -330,6 +339,9 @@ void drawQuitQuestion(Game& g) {
   g.dx.SetDrawBlendMode(1, 160);
   g.dx.DrawBox(0, 0, 640, 480, Platform::GetColor(0, 0, 0), 1);
   g.dx.SetDrawBlendMode(0, 0);
+  // An opaque box of its own, so the question does not mingle with the menu rows under it.
+  g.dx.DrawBox(140, 176, 500, 330, Platform::GetColor(0, 0, 48), 1);
+  g.dx.DrawBox(140, 176, 500, 330, Platform::GetColor(255, 255, 255), 0);
   drawTitleRow(g, "QUIT GAME", 230, 200);
   drawTitleRow(g, "YES", 220, 270 + (f.quitCursor == 0 ? bob(g) : 0));
   drawTitleRow(g, "NO", 380, 270 + (f.quitCursor == 1 ? bob(g) : 0));
@@ -359,6 +371,8 @@ void enterTitle(Game& g) {
   w.skyDivisor = kSkyDivisor;
   w.stripDivisor = kLayerOff;
   g.dx.ClearDrawScreen();
+  // The town's track: a new game begins in the town, so it goes on there without a break.
+  playTrack(g, stageTrack(kFirstStage));
 }
 
 }  // namespace
@@ -366,6 +380,22 @@ void enterTitle(Game& g) {
 float advanceTitleScroll(float scroll) {
   scroll += 0.5f;
   return scroll >= kTitleScrollStart + kTitleScrollPeriod ? scroll - kTitleScrollPeriod : scroll;
+}
+
+// Where a saved game stands, what she fights with and how long it has been played.
+void slotDetails(const Game& g, int n, char* out, size_t size) {
+  const FrontState& f = g.front;
+  const size_t i = size_t(n);
+  const int stage = f.slotStage[i];
+  const char* weapon = itemName(g, itemRecord(ItemTable::Weapon, f.slotWeapon[i]));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  int used = std::snprintf(out, size, tr(g, Txt::SlotPlace), tr(g, regionName(regionOfStage(stage))), stage, weapon);
+  const uint32_t seconds = f.slotSeconds[i];
+  if (seconds != kUnknownPlayTime && used >= 0 && size_t(used) < size)
+    std::snprintf(out + used, size - size_t(used), tr(g, Txt::SlotPlayTime), int(seconds / 3600),
+                  int(seconds / 60 % 60));
+#pragma GCC diagnostic pop
 }
 
 void slotListRow(const FrontState& f, int n, char* out, size_t size) {

@@ -27,6 +27,8 @@ float advanceTitleScroll(float scroll);
 // The text of row n of the slot list: FILE n, then LOAD LV and the level
 // (from character 14), DAMAGED or NEW GAME.
 void slotListRow(const FrontState& f, int n, char* out, size_t size);
+// The line under a used slot: region and stage, weapon, and the play time when its summary kept one.
+void slotDetails(const Game& game, int n, char* out, size_t size);
 // The pad bits of the three configured buttons.
 uint32_t anyConfiguredButton(const Game& game);
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "play/heroine_move.h"
 #include "shell/game.h"
+#include "world/gates.h"
 #include "world/stage.h"
 
 namespace morvu {
@@ -43,13 +44,25 @@ bool heroineAtDoor(const Game& game, const DoorSlot& d) {
   return h.x + 13 > d.x - 40 - cam && d.x + 40 - cam > h.x - 13 && h.y + 56 > d.y + 16 && h.y - 56 < d.y + 28;
 }
 
+// Up at a shopkeeper standing beside a door talks to him: the door's reach
+// reaches into the space next to him (as in the town), so
+// there his own reach (pixels from his centre) grows over the door's near side.
+constexpr float kShopReach = 64, kShopReachBesideDoor = 112;
+
+bool atADoor(const Game& game) {
+  for (const DoorSlot& d : game.world.doors)
+    if (d.active == 1 && heroineAtDoor(game, d)) return true;
+  return false;
+}
+
 }  // namespace
 
 void enterShopAtSpot(Game& game, int spot) {
   const NpcSpot& s = game.world.spots[size_t(spot)];
   const Heroine& h = game.heroine;
   const float sx = float(s.x) - game.world.cameraX;
-  if (!s.active || !(sx - 64 < h.x && h.x < sx + 64) || !(float(s.y - 64) < h.y && h.y < float(s.y + 64)))
+  const float reach = atADoor(game) ? kShopReachBesideDoor : kShopReach;
+  if (!s.active || !(sx - reach < h.x && h.x < sx + reach) || !(float(s.y - 64) < h.y && h.y < float(s.y + 64)))
     return;
   if (!(game.pad.pressed & pad::kUp) || game.play.menuState != MenuState::None || h.airState != 0 ||
       h.attacking || !skillsReleased(h))
@@ -85,6 +98,7 @@ bool runEdgeExits(Game& game) {
   const EdgeExit& left = w.exits[ExitLeft];
   const EdgeExit& right = w.exits[ExitRight];
   const int32_t screenX = int32_t(h.x);
+  if (holdAtSealedEdge(game)) return false;
   if (top.enabled == 1 && h.airState == 2 && h.y < kTopLine) {
     return leaveBy(game, top, top.y >= 0 ? top.y : kTopArrivalY, screenX);
   }
@@ -113,9 +127,16 @@ bool runDoors(Game& game) {
     if (!(game.pad.pressed & pad::kUp) || game.play.menuState != MenuState::None || !heroineAtDoor(game, d))
       continue;
     if (d.targetStage != kEndingStage && !stageCanBeEntered(game, d.targetStage)) continue;
+    if (const Gate* gate = gateOn(w.stageId, kDoorWay + j);
+        gate && waySealed(game.heroine.stats.progress, w.stageId, kDoorWay + j)) {
+      showPlayNotice(game, gate->sealedText, 600);
+      game.pad.pressed = 0;
+      continue;
+    }
     w.entryCameraX = d.entryCameraX;
     w.entryY = d.entryY;
     w.entryScreenX = d.entryScreenX;
+    if (d.tag > 0) game.heroine.stats.progress.shortcutsOpened |= 1u << (d.tag - 1);
     game.pad.pressed = 0;
     if (d.targetStage == kEndingStage) return true;
     loadStage(game, d.targetStage);

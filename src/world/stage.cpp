@@ -1,13 +1,17 @@
 #include "world/stage.h"
 
-#include "enemies/enemy_groups.h"
+#include <cstdint>
 #include <cstdio>
+
+#include "enemies/enemy_groups.h"
 
 #include "platform/platform.h"
 #include "play/play_notice.h"
 #include "play/items.h"
 #include "shell/game.h"
 #include "shell/texts.h"
+#include "world/bosses.h"
+#include "world/gates.h"
 #include "world/music.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_setters.h"
@@ -103,6 +107,9 @@ void resetStage(Game& game) {
 
   h.airState = 1;
   h.vy = 0;
+  h.airFrames = INT16_MAX;  // arriving is not walking off an edge: no late jump
+  h.jumpBuffer = 0;
+  h.hurtTimer = 0;
   game.play.stopRequest = 1;
   game.dx.SetDrawBright(255, 255, 255);
 }
@@ -120,6 +127,20 @@ bool stageCanBeEntered(Game& game, int stageId) {
   tellInPlay(game, text);
   return false;
 }
+
+namespace {
+
+// Entering a stage where a lord still waits, she is told how lords are beaten.
+void tellBossLesson(Game& game, int stageId) {
+  constexpr int kLessonFrames = 1200;  // 6 s
+  for (const Boss& b : kBosses)
+    if (b.stage == stageId && !bossBeaten(game.heroine.stats.progress, b.kind) && !game.start.noEnemies) {
+      showPlayNotice(game, Txt::PlayBossLesson, kLessonFrames);
+      return;
+    }
+}
+
+}  // namespace
 
 void loadStage(Game& game, int stageId) {
   // A stage she cannot stand in is never entered: the town instead (where
@@ -139,6 +160,7 @@ void loadStage(Game& game, int stageId) {
   freeBackground(game);
   if ((h.y > kArrivalBelow || h.y < kArrivalAbove) && h.x == kLadderArrivalX) h.airState = 2;
   runStageLoader(game, stageId);
+  tellBossLesson(game, stageId);
   prepareNextStages(game);
 }
 

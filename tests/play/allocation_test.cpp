@@ -96,16 +96,16 @@ constexpr const char* kNotCounted = "AddressSanitizer owns operator new in this 
 
 // One round of play from the town entry and back to it: over the town's east
 // edge into stage 2 and back, strikes on the ground and in the air, the three
-// skills, the pause menu, the status screen from it, and BACK TO TOWN, which
-// loads the town again at its entry. The pause menu keeps its cursor, so every
-// round finds it on BACK TO TOWN. Counts are pad samples.
+// skills, the pause menu, the status screen from it, and BACK TO TOWN (and its
+// question), which loads the town again at its entry. Counts are pad samples.
 struct Step {
   int samples;
   const char* keys;
 };
 const Step kPrelude[] = {
     {90, "-"},  // she drops onto the street
-    {1, "b9"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "b2"}, {20, "-"},
+    {1, "b9"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "b2"}, {6, "-"},
+    {1, "down"}, {6, "-"}, {1, "b2"}, {20, "-"},
 };
 const Step kRound[] = {
     {90, "-"},
@@ -117,10 +117,12 @@ const Step kRound[] = {
     {1, "b2"}, {15, "b2"}, {1, "b2+b1"}, {150, "-"},
     // The heal, the blessing and the holy light, each shown to its end.
     {1, "b3"}, {260, "-"}, {1, "b3+left"}, {260, "-"}, {1, "b3+up"}, {260, "-"},
-    // Pause, up to STATUS, up twice to EXIT, leave; pause again, down twice, BACK TO TOWN.
-    {1, "b9"}, {6, "-"}, {1, "up"}, {6, "-"}, {1, "b2"}, {6, "-"},
+    // Pause, down to STATUS, up twice to its EXIT, leave; pause again, down three times,
+    // BACK TO TOWN, down to YES.
+    {1, "b9"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "b2"}, {6, "-"},
     {1, "up"}, {6, "-"}, {1, "up"}, {6, "-"}, {1, "b2"}, {6, "-"},
-    {1, "b9"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "b2"}, {20, "-"},
+    {1, "b9"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "down"}, {6, "-"}, {1, "b2"}, {6, "-"},
+    {1, "down"}, {6, "-"}, {1, "b2"}, {20, "-"},
 };
 constexpr int kLoadingSamples = 256;  // the loading screen's frames come first
 

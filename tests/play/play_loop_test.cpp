@@ -59,7 +59,7 @@ TEST_F(PlayLoop, PauseMenuRows) {
   // Up from the first row wraps to OPTIONS, the last row, down from there back to RETURN.
   frame(esc);
   frame(up);
-  EXPECT_EQ(g().play.menuCursor, 4);
+  EXPECT_EQ(g().play.menuCursor, 5);
   frame(down);
   EXPECT_EQ(g().play.menuCursor, 0);
   std::string sounds = frame(jump);
@@ -77,27 +77,89 @@ TEST_F(PlayLoop, PauseMenuRows) {
   frame(jump);
   ASSERT_EQ(g().play.menuState, MenuState::None);
 
-  // BACK TO TOWN enters stage 1 at the town entry.
-  g().world.stageId = 5;
+  // MAP shows its page over the menu; back returns to the rows.
   frame(esc);
   frame(down);
   frame(0);
   frame(down);
   frame(jump);
-  EXPECT_EQ(g().play.menuState, MenuState::None);
-  EXPECT_EQ(g().world.stageId, 1);
-  EXPECT_EQ(g().world.cameraX, float(kTownEntryCameraX));
-  EXPECT_EQ(hero().x, float(kTownEntryScreenX));
-  EXPECT_EQ(hero().y, float(kTownEntryY));
+  EXPECT_EQ(g().play.pausePage, PauseMap);
+  frame(attack);
+  EXPECT_EQ(g().play.pausePage, PauseRows);
+  EXPECT_EQ(g().play.menuState, MenuState::Pause);
+}
 
-  // EXIT ends the play loop.
-  buildFlatStage();
-  frame(esc);
-  frame(up);
-  frame(0);
-  frame(up);
-  g().pad.sample(jump);
-  EXPECT_EQ(playOneFrame(g()), FrameEnd::LeaveGame);
+TEST_F(PlayLoop, ThePauseMenuOpensOnItsFirstRowAndClosesWithBackEscapeOrStart) {
+  const struct {
+    const char* name;
+    uint32_t key;
+  } closers[] = {{"Z (back)", attack}, {"Escape", esc}, {"pad Start", start}};
+  for (const auto& c : closers) {
+    buildFlatStage();
+    frame(c.key == start ? start : esc);
+    ASSERT_EQ(g().play.menuState, MenuState::Pause) << c.name;  // the opening key does not close it at once
+    frame(down);
+    frame(0);
+    frame(down);
+    ASSERT_EQ(g().play.menuCursor, 2) << c.name;
+    frame(0);
+    frame(c.key);
+    EXPECT_EQ(g().play.menuState, MenuState::None) << c.name;
+    EXPECT_EQ(hero().attacking, 0) << c.name;  // the back press is not a swing
+    frame(0);
+    frame(esc);
+    EXPECT_EQ(g().play.menuCursor, 0) << c.name;  // opened again: on RETURN, not where it was left
+  }
+}
+
+TEST_F(PlayLoop, BackToTownAndExitAskFirstWithNoUnderTheCursor) {
+  struct Case {
+    const char* name;
+    int ups;           // from RETURN: 3 to BACK TO TOWN, 2 to EXIT
+    uint32_t answer;   // the presses after the question opens
+    bool yes;
+  };
+  const Case cases[] = {
+      {"town, confirm at once", 3, jump, false}, {"town, Escape", 3, esc, false},
+      {"town, back", 3, attack, false},          {"town, down to YES", 3, down, true},
+      {"exit, confirm at once", 2, jump, false}, {"exit, up to YES", 2, up, true},
+  };
+  for (const Case& c : cases) {
+    buildFlatStage();
+    g().world.stageId = 5;
+    frame(esc);
+    for (int i = 0; i < c.ups; ++i) {
+      frame(up);
+      frame(0);
+    }
+    frame(jump);
+    ASSERT_EQ(g().play.pausePage, c.ups == 3 ? PauseAskTown : PauseAskExit) << c.name;
+    ASSERT_EQ(g().play.pauseAnswer, 0) << c.name;
+    frame(0);
+    if (c.answer == down || c.answer == up) {
+      frame(c.answer);
+      frame(0);
+      g().pad.sample(jump);
+    } else {
+      g().pad.sample(c.answer);
+    }
+    const FrameEnd end = playOneFrame(g());
+    if (!c.yes) {
+      EXPECT_EQ(g().play.menuState, MenuState::Pause) << c.name;
+      EXPECT_EQ(g().play.pausePage, PauseRows) << c.name;
+      EXPECT_EQ(g().world.stageId, 5) << c.name;
+      EXPECT_NE(end, FrameEnd::LeaveGame) << c.name;
+    } else if (c.ups == 3) {
+      // BACK TO TOWN enters stage 1 at the town entry.
+      EXPECT_EQ(g().play.menuState, MenuState::None);
+      EXPECT_EQ(g().world.stageId, 1);
+      EXPECT_EQ(g().world.cameraX, float(kTownEntryCameraX));
+      EXPECT_EQ(hero().x, float(kTownEntryScreenX));
+      EXPECT_EQ(hero().y, float(kTownEntryY));
+    } else {
+      EXPECT_EQ(end, FrameEnd::LeaveGame) << c.name;
+    }
+  }
 }
 
 TEST_F(PlayLoop, StartPausesEnterConfirmsAndBackClosesTheStatusScreen) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "enemies/enemy_groups.h"
 #include "play/items.h"
@@ -119,6 +120,7 @@ TEST_F(ShopTest, PurchasesTradeInTheWornItemForHalfItsPrice) {
     std::string sounds = press(0x20);  // confirm
     EXPECT_EQ(g().play.shopDialog, c.buys ? ShopConfirm : ShopTooPoor);
     EXPECT_NE(sounds.find(c.buys ? "senntaku" : "cancel"), std::string::npos) << sounds;
+    if (c.buys) press(keys::left);  // over from NO to YES
     press(0x20);
     EXPECT_EQ(g().play.shopDialog, ShopNoDialog);
     EXPECT_EQ(g().play.menuState, MenuState::Shop);
@@ -155,6 +157,7 @@ TEST_F(ShopTest, AConfirmChordedWithADirectionBuysTheRowItOffered) {
     EXPECT_EQ(g().play.shopDialog, ShopConfirm);
     EXPECT_EQ(g().play.shopRow, c.row);
     EXPECT_EQ(g().play.shopCategory, c.category);
+    press(keys::left);
     press(keys::jump);
     EXPECT_EQ(g().play.shopDialog, ShopNoDialog);
     EXPECT_EQ(wornRow(stats(), c.table), c.bought);
@@ -195,16 +198,18 @@ TEST_F(ShopTest, NoChordOfKeysLeavesHerInDebtOrWearingSomethingUnknown) {
         }
 }
 
-TEST_F(ShopTest, DialogAnswersNoByLeftRightOrCancel) {
+TEST_F(ShopTest, TheTradeInQuestionOpensOnNoAndIsRefusedByConfirmOrCancel) {
   openShop();
   stats().money = 1000000;
-  for (uint32_t refuse : {uint32_t(keys::right), uint32_t(keys::left), uint32_t(0x10)}) {
+  const std::vector<uint32_t> refusals[] = {{}, {0x10}, {keys::right, keys::left}, {keys::left, 0x10}};
+  for (const auto& keysBefore : refusals) {
     pointAt(0, 3);
     press(0x20);
     ASSERT_EQ(g().play.shopDialog, ShopConfirm);
-    press(refuse);
     EXPECT_EQ(g().play.shopAnswer, 1);
-    EXPECT_EQ(g().play.shopCategory, 0);  // the list does not take the key
+    for (uint32_t key : keysBefore) press(key);
+    EXPECT_EQ(g().play.shopAnswer, 1);
+    EXPECT_EQ(g().play.shopCategory, 0);  // the list does not take the keys
     press(0x20);
     EXPECT_EQ(g().play.shopDialog, ShopNoDialog);
     EXPECT_EQ(stats().weapon, 0);

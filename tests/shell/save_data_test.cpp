@@ -4,9 +4,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "play/items.h"
 #include "play/stats.h"
 #include "shell/save_data.h"
+#include "shell/title.h"
 #include "support/headless.h"
+#include "world/bosses.h"
 #include "world/stage.h"
 
 namespace morvu {
@@ -31,6 +34,7 @@ struct SaveTest : ::testing::Test {
     s.baseAGI = 4; s.baseSTR = 25; s.baseINT = 6; s.baseDEX = 12; s.baseVIT = 9; s.baseLUK = 3;
     s.level = 14; s.exp = 1234; s.statPoints = 7; s.money = 56789;
     s.weapon = 5; s.armour = 3; s.shield = 2; s.accessory = 11; s.difficulty = 3;
+    s.progress = {.bossesBeaten = 1ull << 41 | 1ull << 31, .chestsOpened = 0x80000005u, .shortcutsOpened = 6};
     g().world.stageId = 9;
     setPendingEntry(g(), 4448, 320, -64);
     g().front.currentSlot = int8_t(slot);
@@ -62,6 +66,8 @@ TEST_F(SaveTest, ASavedGameLoadsBackFieldForFieldWithItsSummary) {
   EXPECT_EQ(bytes.substr(61, 4), std::string("\xc0\xff\xff\xff", 4));  // entry screen x -64
   EXPECT_EQ(bytes[85], 3);  // difficulty
   EXPECT_EQ(bytes[86], 2);  // the slot itself
+  // The progress block: bosses beaten as 64 bits (kinds 31 and 41), chests, shortcuts.
+  EXPECT_EQ(bytes.substr(87), std::string("\0\0\0\x80\0\x02\0\0\x05\0\0\x80\x06\0\0\0", 16));
   EXPECT_EQ(test::readFile(file("start3.dat")), std::string("\x09\x0e\0\0\0", 5));
   EXPECT_FALSE(std::filesystem::exists(file("file1.dat")));
 
@@ -75,6 +81,44 @@ TEST_F(SaveTest, ASavedGameLoadsBackFieldForFieldWithItsSummary) {
   EXPECT_FALSE(g().front.notice.shown());
 }
 
+TEST_F(SaveTest, ASlotOfTheEarlierLengthLoadsWithNothingDoneAndIsSavedWhole) {
+  playSomeWhile(1);
+  ASSERT_TRUE(saveSlot(g()));
+  const SlotRecord saved = slotOfGame(g());
+  test::writeFile(file("file2.dat"), test::readFile(file("file2.dat")).substr(0, kSlotCoreSize));
+  g().heroine.stats = HeroineStats{};
+  ASSERT_TRUE(loadSlot(g(), 1));
+  SlotRecord expected = saved;
+  expected.progress = Progress{};
+  EXPECT_EQ(slotOfGame(g()), expected);
+
+  g().heroine.stats.progress.bossesBeaten = 1ull << 19;
+  ASSERT_TRUE(saveSlot(g()));
+  EXPECT_EQ(test::readFile(file("file2.dat")).size(), kSlotFileSize);
+  g().heroine.stats = HeroineStats{};
+  ASSERT_TRUE(loadSlot(g(), 1));
+  EXPECT_EQ(g().heroine.stats.progress.bossesBeaten, 1ull << 19);
+}
+
+TEST_F(SaveTest, ABeatenBossIsNotPlacedAgainAfterASaveAndALoad) {
+  constexpr int kWolfLord = 41;
+  auto wolfLordsIn72 = [&] {
+    setPendingEntry(g(), 672, 295, 3);
+    loadStage(g(), 72);
+    int placed = 0;
+    for (const EnemySlot& s : g().enemies.groups[kWolfLord].slots) placed += s.state != SlotFree;
+    return placed;
+  };
+  playSomeWhile(0);
+  g().heroine.stats.progress = Progress{};
+  EXPECT_EQ(wolfLordsIn72(), 1);
+  g().heroine.stats.progress.bossesBeaten = bossBit(kWolfLord);
+  ASSERT_TRUE(saveSlot(g()));
+  g().heroine.stats = HeroineStats{};
+  ASSERT_TRUE(loadSlot(g(), 0));
+  EXPECT_EQ(wolfLordsIn72(), 0);
+}
+
 TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {
   playSomeWhile(0);
   ASSERT_TRUE(saveSlot(g()));
@@ -86,7 +130,9 @@ TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {
   } cases[] = {
       {"empty", ""},
       {"short", good.substr(0, 40)},
-      {"one byte short", good.substr(0, 86)},
+      {"one byte short", good.substr(0, 102)},
+      {"progress block cut", good.substr(0, 95)},
+      {"boss past the kinds", altered(92, "\x06")},
       {"one byte long", good + "x"},
       {"foreign text", std::string(87, 'A')},
       {"another slot's", altered(86, "\x01")},
@@ -250,6 +296,36 @@ TEST_F(SaveTest, TheSlotListTrustsSlotFilesOverSummaries) {
   EXPECT_EQ(f.slotLevel[2], 14);
   EXPECT_EQ(f.slotStage[2], 9);
   EXPECT_EQ(f.slotCondition[3], SlotCondition::Empty);
+}
+
+TEST_F(SaveTest, TheSlotListShowsPlaceWeaponAndPlayTimeAndEarlierSummariesStillLoad) {
+  playSomeWhile(1);
+  g().world.stageId = 43;
+  g().play.playFrames = (2 * 3600 + 5 * 60 + 59) * kPlayFramesPerSecond + 150;
+  g().options.language = Language::English;
+  ASSERT_TRUE(saveSlot(g()));
+  EXPECT_EQ(test::readFile(file("start2.dat")).size(), kSummaryFileSize);
+  playSomeWhile(2);
+  ASSERT_TRUE(saveSlot(g()));
+  // Slot 2's summary as an earlier version wrote it: stage and level only.
+  test::writeFile(file("start3.dat"), std::string("\x09\x0e\0\0\0", 5));
+  readSlotSummaries(g());
+  const FrontState& f = g().front;
+  EXPECT_EQ(f.slotSeconds[1], 2u * 3600 + 5 * 60 + 59);
+  EXPECT_EQ(f.slotWeapon[1], 5);
+  ASSERT_EQ(f.slotCondition[2], SlotCondition::Used);
+  EXPECT_EQ(f.slotSeconds[2], kUnknownPlayTime);
+  EXPECT_EQ(f.slotWeapon[2], 5);  // from the slot file, which decides
+
+  char line[160];
+  slotDetails(g(), 1, line, sizeof line);
+  const std::string weapon = itemName(g(), itemRecord(ItemTable::Weapon, 5));
+  EXPECT_EQ(std::string(line), "The coast, stage 43, " + weapon + ", 2:05 played");
+  slotDetails(g(), 2, line, sizeof line);
+  EXPECT_EQ(std::string(line), "The town and its fields, stage 9, " + weapon);
+  g().options.language = Language::Japanese;
+  slotDetails(g(), 1, line, sizeof line);
+  EXPECT_NE(std::string(line).find("2時間05分"), std::string::npos) << line;
 }
 
 TEST_F(SaveTest, ASlotSavedAfterTheEndingResumesThereAtTheDoorsEntry) {

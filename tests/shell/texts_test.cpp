@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "play/guide.h"
 #include "play/items.h"
 #include "play/menus.h"
 #include "play/shop.h"
@@ -76,7 +77,12 @@ TEST(Texts, EveryScreenDrawsWithoutAMissingGlyphInBothLanguages) {
     }
     drawControlsCard(g);
     runKeyConfig(g);
-    runPauseMenu(g);
+    for (int8_t page : {PauseRows, PauseMap, PauseAskTown, PauseAskExit}) {
+      g.play.pausePage = page;
+      runPauseMenu(g);
+    }
+    g.play.regionBanner = 1;
+    drawRegionSigns(g);
     runStatusScreen(g);
     g.play.menuState = MenuState::Shop;
     for (int stock = 0; stock < 4; ++stock)

@@ -109,14 +109,15 @@ TEST(Title, ANewGameIsChosenStartsWithQuestStartAndIsSavedOnExit) {
                        "381 -\n"                      // QUEST START
                        "300 -\n"                      // she lands in the town
                        "1 b9\n6 -\n1 up\n6 -\n1 up\n6 -\n1 b2\n" // pause, up past OPTIONS to EXIT, confirm
+                       "6 -\n1 down\n6 -\n1 b2\n"                   // YES, not the NO it offers first
                        "50 -\n";
-  Log log = runGame(root, script, 256 + 4 + 4 + 4 + 3 + 381 + 300 + 22 + 50);
+  Log log = runGame(root, script, 256 + 4 + 4 + 4 + 3 + 381 + 300 + 22 + 14 + 50);
   SlotRecord r = readSlot(root, 1);
   EXPECT_EQ(r.difficulty, 1);
   EXPECT_EQ(r.weapon, 32);
   EXPECT_EQ(r.stageId, 1);
   EXPECT_EQ(r.level, 1);
-  EXPECT_EQ(test::readFile(root + "/savedata/start2.dat"), std::string("\x01\x01\0\0\0", 5));
+  EXPECT_EQ(test::readFile(root + "/savedata/start2.dat").substr(0, 9), std::string("\x01\x01\0\0\0\x20\0\0\0", 9));
   EXPECT_EQ(log.count("screen", "sequence"), kQuestStartFrames + 1);
   // After EXIT the title is back, on its attract screen.
   EXPECT_EQ(log.last().at("screen"), "title");
@@ -156,7 +157,9 @@ TEST(Title, ASavedSlotLoadsWithoutQuestStartAndClosingTheWindowSavesIt) {
   SlotRecord after = readSlot(root, 2);
   EXPECT_EQ(after.stageId, 2);
   EXPECT_GT(after.HP, 40);
-  EXPECT_EQ(test::readFile(root + "/savedata/start3.dat"), std::string("\x02\x0c\0\0\0", 5));
+  const std::string summary = test::readFile(root + "/savedata/start3.dat");
+  EXPECT_EQ(summary.substr(0, 9), std::string("\x02\x0c\0\0\0\x40\0\0\0", 9));  // stage, level, weapon
+  EXPECT_EQ(summary.size(), kSummaryFileSize);  // then the play time
 }
 
 TEST(Title, TheEndingDoorShowsTheEndingSavesAndTheSlotThenResumesInTheHarbour) {

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "shell/manifest.h"
 #include "sound_effects.h"
+#include "sound_synth.h"
 
 namespace gen {
 namespace {
@@ -92,7 +93,7 @@ TEST(SoundEffects, AreShortMonoPcmThatStartAndEndInSilence) {
     EXPECT_LT(seconds, 1.5);
     EXPECT_LE(std::abs(w.samples.front()), 64);
     EXPECT_LE(std::abs(w.samples.back()), 64);
-    EXPECT_GT(peak(w.samples), 6000) << "too faint to hear over the music";
+    EXPECT_GT(peak(w.samples), int(6000 * sfx::kMixHeadroom)) << "too faint to hear over the music";
     EXPECT_EQ(clippedRun(w.samples), 0);
     effects[path] = w;
   }
@@ -101,6 +102,22 @@ TEST(SoundEffects, AreShortMonoPcmThatStartAndEndInSilence) {
   const Wav& confirm = effects["se\\senntaku.wav"];
   EXPECT_LT(move.samples.size(), confirm.samples.size());
   EXPECT_LT(peak(move.samples), peak(confirm.samples));
+}
+
+// The mixer adds an effect to the music sample by sample, both at full volume, and
+// clamps the sum: the loudest effect over the loudest sample of any track must fit.
+TEST(Sounds, NoEffectClipsOverAnyTrackAtFullVolume) {
+  int loudestTrack = 0;
+  for (const char* path : morvu::kMusicFiles) {
+    Wav w;
+    ASSERT_TRUE(readWav(gameFile(path), w)) << path;
+    loudestTrack = std::max(loudestTrack, peak(w.samples));
+  }
+  for (const char* path : morvu::kEffectFiles) {
+    Wav w;
+    ASSERT_TRUE(readWav(gameFile(path), w)) << path;
+    EXPECT_LE(loudestTrack + peak(w.samples), 32767) << path;
+  }
 }
 
 TEST(Music, TracksLastWholeBarsAndJoinEndToStart) {

@@ -222,6 +222,8 @@ uint32_t Player::play(Game& g) {
     case MenuState::Pause:
       // Opened only to go back to the town.
       if (routeGoal_.kind == Goal::Town) {
+        // The question after BACK TO TOWN opens on NO: down to YES, then confirm.
+        if (g.play.pausePage == PauseAskTown) return tap(g.play.pauseAnswer == 1 ? g.buttons.confirm() : pad::kDown);
         if (g.play.menuCursor < kPauseBackToTownRow) return tap(pad::kDown);
         if (g.play.menuCursor > kPauseBackToTownRow) return tap(pad::kUp);
         return tap(g.buttons.confirm());

@@ -74,7 +74,8 @@ Player::Purchase Player::bestPurchase(const Game& g, int onlySpot) const {
 uint32_t Player::shop(Game& g) {
   const PlayState& p = g.play;
   if (p.shopDialog != 0) {
-    // The confirm dialog starts on YES; a too-poor notice is closed the same way.
+    // The confirm dialog starts on NO (answer 1): over to YES first; a too-poor notice just closes.
+    if (p.shopDialog == ShopConfirm && p.shopAnswer != 0) return tap(pad::kLeft);
     return tap(g.buttons.confirm());
   }
   Purchase want = bestPurchase(g, p.shopStock);

@@ -19,7 +19,7 @@ namespace morvu::bot {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStatusExitRow = 6;
-constexpr int kPauseBackToTownRow = 2;
+constexpr int kPauseBackToTownRow = 3;
 constexpr int kStyles = 3;
 constexpr long kCheckpointEvery = 2500;  // play frames between checkpoints inside a stage
 constexpr long kStuckFrames = 1500;      // play frames without progress: back off and try again

@@ -208,7 +208,7 @@ bool renderEffect(const std::string& gamePath, std::vector<int16_t>& pcm, std::s
       for (size_t k = 0; k < fade; ++k) samples[limit - 1 - k] *= float(k) / float(fade);
     }
     sfx::cleanEdges(samples, kEffectRate);
-    pcm = sfx::toPcm(samples, e.peak);
+    pcm = sfx::toPcm(samples, e.peak * sfx::kMixHeadroom);
     return true;
   }
   error = "no effect named " + gamePath;

@@ -46,6 +46,11 @@ std::vector<float> render(const std::vector<Voice>& voices, int rate, uint32_t s
 // starts and stops without a click.
 void cleanEdges(std::vector<float>& samples, int rate);
 
+// The game plays an effect over the music with both at full volume and the mixer adds
+// them; every sound is made at this share of its own level (about -5 dB), so that the
+// loudest effect over the loudest stretch of any track stays below full scale.
+constexpr float kMixHeadroom = 0.56f;
+
 // Scales to the given peak (0..1 of full scale), or lower when that would make the mean
 // level exceed rms (0: no such limit), and rounds to 16-bit samples.
 std::vector<int16_t> toPcm(const std::vector<float>& samples, float peak, float rms = 0.0f);

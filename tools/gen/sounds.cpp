@@ -50,7 +50,8 @@ bool writeTrack(Context& ctx, int track, const char* path) {
     std::fprintf(stderr, "sounds: %s: %s\n", path, error.c_str());
     return false;
   }
-  std::vector<int16_t> pcm = sfx::toPcm(music::render(score, kMusicRate, true), kMusicPeak, kMusicRms);
+  std::vector<int16_t> pcm = sfx::toPcm(music::render(score, kMusicRate, true), kMusicPeak * sfx::kMixHeadroom,
+                                           kMusicRms * sfx::kMixHeadroom);
   if (!ctx.writeSound(path, kMusicRate, pcm)) return false;
   std::vector<SoundMark> marks;
   for (int bar = 0; bar < score.bars(); ++bar)
