@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+
+#include "platform/paths.h"
 
 namespace morvu {
 namespace {
@@ -25,11 +28,17 @@ bool writeAll(int fd, const unsigned char* p, size_t size) {
   return true;
 }
 
-std::string folderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+constexpr size_t kPathBytes = 4096;  // PATH_MAX on Linux
+
+// The folder of `path` into `out`; false when it does not fit.
+bool folderOf(const char* path, char* out, size_t size) {
+  const char* slash = std::strrchr(path, '/');
+  if (!slash) return std::snprintf(out, size, ".") < int(size);
+  size_t n = slash == path ? 1 : size_t(slash - path);
+  if (n >= size) return false;
+  std::memcpy(out, path, n);
+  out[n] = 0;
+  return true;
 }
 
 // The process number of a temporary file of ours ("NAME.dat.PID.tmp" or
@@ -59,23 +68,64 @@ std::string temporaryFileFor(const std::string& path) {
   return path + "." + std::to_string(long(getpid())) + ".tmp";
 }
 
-bool replaceFileDurably(const std::string& path, const void* data, size_t size) {
-  const std::string temp = temporaryFileFor(path);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
+bool replaceFileDurably(const char* path, const void* data, size_t size, int* error) {
+  auto fail = [&](int e) {
+    if (error) *error = e;
     return false;
+  };
+  char temp[kPathBytes];
+  if (std::snprintf(temp, sizeof temp, "%s.%ld.tmp", path, long(getpid())) >= int(sizeof temp))
+    return fail(ENAMETOOLONG);
+  int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(errno);
+  // A short write without an error is a full disk as far as the player is concerned.
+  errno = ENOSPC;
+  bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+  int failure = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    failure = errno;
+  }
+  if (ok && std::rename(temp, path) != 0) {
+    ok = false;
+    failure = errno;
+  }
+  if (!ok) {
+    std::remove(temp);
+    return fail(failure);
   }
   // The rename itself is kept only once the folder is on the disk. Some file
   // systems cannot flush a folder; the file is in place all the same.
-  int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  char folder[kPathBytes];
+  int dir = folderOf(path, folder, sizeof folder) ? ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+  return true;
+}
+
+bool folderTakesFiles(const std::string& folder, int* error) {
+  if (!makeDirectories(folder)) {
+    // Why the folder is not there: the first part of the path that is not a folder, or no permission.
+    struct stat st {};
+    int e = ::stat(folder.c_str(), &st) == 0 ? ENOTDIR : 0;
+    if (!e) {
+      errno = 0;
+      std::string part = folder;
+      while (!part.empty() && ::stat(part.c_str(), &st) != 0) {
+        size_t slash = part.rfind('/');
+        if (slash == std::string::npos || slash == 0) break;
+        part.resize(slash);
+      }
+      e = S_ISDIR(st.st_mode) ? (::access(part.c_str(), W_OK) != 0 ? errno : EACCES) : ENOTDIR;
+    }
+    if (error) *error = e;
+    return false;
+  }
+  const std::string probe = folder + "/.write-test";
+  if (!replaceFileDurably(probe, "morvu\n", 6, error)) return false;
+  std::remove(probe.c_str());
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/durable_file.h"
 #include "platform/image_file.h"
 #include "platform/paths.h"
 #include "platform/platform_impl.h"
@@ -19,11 +21,28 @@
 namespace morvu {
 namespace {
 
-// Set by the signal handler, read by the event pump: the handler does nothing
-// else, as only such a write is safe inside it.
+// Set by the signal handler, read by the event pump. The counters are
+// lock-free atomics, which a handler may touch; it calls nothing else but
+// signal() and raise(), both safe inside it.
 volatile std::sig_atomic_t stopSignalled = 0;
+std::atomic<int> stopSignals{0};
+std::atomic<int> savesInProgress{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void onStopSignal(int) { stopSignalled = 1; }
+// Signals that end the process at once: the second one normally (a game that
+// does not respond), the third while a save is being written, so that an
+// impatient second Ctrl+C does not cut the save short.
+constexpr int kSignalsToEnd = 2;
+constexpr int kSignalsToEndDuringSave = 3;
+
+extern "C" void onStopSignal(int signal) {
+  stopSignalled = 1;
+  const int count = stopSignals.fetch_add(1) + 1;
+  if (count >= (savesInProgress.load() > 0 ? kSignalsToEndDuringSave : kSignalsToEnd)) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+}
 
 // The rest of a game path below `folder\`, or nullptr when it is not there.
 const char* below(const char* gamePath, const char* folder) {
@@ -38,10 +57,11 @@ void Platform::Impl::catchStopSignals() {
   struct sigaction action {};
   action.sa_handler = onStopSignal;
   sigemptyset(&action.sa_mask);
-  // The first signal asks the game to save and leave; the handler is then
-  // reset, so a second one ends a game that does not respond.
-  action.sa_flags = SA_RESETHAND;
+  // The first signal asks the game to save and leave; the handler counts the
+  // later ones and ends a game that does not respond (onStopSignal).
+  action.sa_flags = 0;
   stopSignalled = 0;
+  stopSignals = 0;
   sigaction(SIGINT, &action, &previousInt);
   sigaction(SIGTERM, &action, &previousTerm);
   signalsCaught = true;
@@ -53,7 +73,12 @@ void Platform::Impl::releaseStopSignals() {
   sigaction(SIGTERM, &previousTerm, nullptr);
   signalsCaught = false;
   stopSignalled = 0;
+  stopSignals = 0;
 }
+
+void Platform::beginSave() { savesInProgress.fetch_add(1); }
+
+void Platform::endSave() { savesInProgress.fetch_sub(1); }
 
 Platform::Platform(PlatformOptions options)
     : opt_(std::move(options)),
@@ -90,6 +115,9 @@ int Platform::DxLib_Init() {
       return -1;
     }
     m.haveScript = true;
+    // Nothing but the script can end a run without a window: one that does
+    // not close the game itself ends a little after its last sample.
+    if (opt_.headless && opt_.maxSamples < 0) opt_.maxSamples = m.script.length() + kScriptEndMargin;
   }
   m.recording = !opt_.recordFile.empty();
   makeDirectories(saveFolder_);
@@ -181,11 +209,12 @@ int Platform::DxLib_End() {
   if (m.recording) {
     // A replay of a session the player ended by closing the window ends the same way.
     if (m.closedByPlayer) m.recorder.add(ScriptInput{.close = true});
-    std::ofstream out(opt_.recordFile);
-    out << m.recorder.text();
-    out.close();
-    if (!out) {
-      std::fprintf(stderr, "morvu: the recording could not be written to %s\n", opt_.recordFile.c_str());
+    // Through a temporary file: a write that fails leaves an earlier recording there whole.
+    const std::string text = m.recorder.text();
+    int error = 0;
+    if (!replaceFileDurably(opt_.recordFile, text.data(), text.size(), &error)) {
+      std::fprintf(stderr, "morvu: the recording could not be written to %s: %s\n", opt_.recordFile.c_str(),
+                   std::strerror(error));
       result = -1;
     }
     m.recording = false;
@@ -302,7 +331,7 @@ void Platform::ScreenFlip() {
     // A display that takes long to show a frame (a busy X server, a slow
     // rasteriser) gets fewer of them: presenting never takes more than half
     // of the time, the rest is left to the game.
-    m.nextShowNs = std::max(m.nextShowNs, end + (end - start));
+    m.pacer.holdShowingUntil(end + (end - start));
   }
 }
 
@@ -395,13 +424,15 @@ void Platform::Impl::present(const Framebuffer& fb) {
 }
 
 void Platform::Impl::toggleFullscreen() {
-  if (!window) return;
   fullscreen = !fullscreen;
+  if (!window) return;
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   clearPresents = 3;
   readRefreshRate();
   showPointer();
 }
+
+void Platform::switchFullscreen() { impl_->toggleFullscreen(); }
 
 void Platform::Impl::readRefreshRate() {
   if (!window) return;
@@ -409,7 +440,7 @@ void Platform::Impl::readRefreshRate() {
   int display = SDL_GetWindowDisplayIndex(window);
   int hz = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0;
   if (hz < 20 || hz > 1000) hz = 60;  // unknown: the usual rate
-  refreshNs = 1000000000 / hz;
+  pacer.setRefresh(1000000000 / hz);
 }
 
 void Platform::setVsync(bool on) {
@@ -462,29 +493,17 @@ int32_t Platform::waitNextFrame(int32_t lastFrameTime) {
     }
     return GetNowCount();
   }
-  constexpr int64_t kFrameNs = int64_t(kFrameMs) * 1000000, kMaxLagNs = int64_t(kMaxLagMs) * 1000000;
-  // A loop that took its own stamp starts the schedule from it.
-  int64_t due = (lastFrameTime == m.dueStamp ? m.dueNs : int64_t(lastFrameTime) * 1000000) + kFrameNs;
+  int64_t due = m.pacer.nextDue(lastFrameTime);
   int64_t now = m.nowNs();
   if (now < due) {
     m.sleepUntilNs(due);
     now = m.nowNs();
-  } else if (now - due > kMaxLagNs) {
-    // Too far behind to catch up unnoticed (a stall, a dragged window): give the time up.
-    due = now;
-    ++m.paceResyncs;
   }
-  m.dueNs = due;
-  m.dueStamp = int32_t(due / 1000000);
-
-  // Shown: a frame that is not behind (the next one is not due yet), at most one
-  // per display refresh; one is shown at the latest a refresh late, and a frame
-  // wanted as a screenshot always is.
-  const bool behind = now >= due + kFrameNs;
-  bool show = due >= m.nextShowNs && (!behind || due >= m.nextShowNs + m.refreshNs);
-  for (const PlatformOptions::Shot& shot : opt_.screenshots) show = show || shot.sample == samples_ + 1;
-  if (show) m.nextShowNs = std::max(m.nextShowNs + m.refreshNs, due + m.refreshNs - kFrameNs);
-  if (!m.renderer) show = true;
+  bool shot = false;
+  for (const PlatformOptions::Shot& s : opt_.screenshots) shot = shot || s.sample == samples_ + 1;
+  const FramePacer::Frame frame = m.pacer.settle(due, now, shot);
+  if (frame.resynced) ++m.paceResyncs;
+  const bool show = frame.shown || !m.renderer;
   frameShown_ = show;
   fb_.setDrawingOff(!show);
   if (show && m.clearPending) {
@@ -495,7 +514,7 @@ int32_t Platform::waitNextFrame(int32_t lastFrameTime) {
   ++m.paceTotalFrames;
   if (show) ++m.paceShown;
   m.notePace(now);
-  return m.dueStamp;
+  return frame.stamp;
 }
 
 void Platform::notePaceScreen(const char* screen) {
@@ -534,6 +553,12 @@ std::string Platform::hostPath(const char* gamePath) const {
   if (const char* name = below(gamePath, "savedata")) return mapPath(saveFolder_, name);
   if (const char* name = below(gamePath, "settings")) return mapPath(settingsFolder_, name);
   return mapPath(opt_.root, gamePath);
+}
+
+bool Platform::hostPath(const char* gamePath, char* out, size_t size) const {
+  if (const char* name = below(gamePath, "savedata")) return mapPath(saveFolder_, name, out, size);
+  if (const char* name = below(gamePath, "settings")) return mapPath(settingsFolder_, name, out, size);
+  return mapPath(opt_.root, gamePath, out, size);
 }
 
 void Platform::reportProblem(const std::string& text) {

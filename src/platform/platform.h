@@ -38,7 +38,8 @@ struct PlatformOptions {
   // script: a program that plays the game itself (the autoplayer).
   std::function<ScriptInput(long sample)> inputSource;
   std::string recordFile;        // what the player did, in the input-script format
-  long maxSamples = -1;          // end the run after this many pad samples (-1: no limit)
+  long maxSamples = -1;          // end the run after this many pad samples (-1: no limit; a headless
+                                 // run with a script: kScriptEndMargin after its last sample)
   struct Shot { long sample; std::string file; };
   std::vector<Shot> screenshots;
   // Decode pictures ahead on a worker thread when asked, and free spare ones
@@ -46,6 +47,9 @@ struct PlatformOptions {
   // are decoded when loaded and spare ones freed at once.
   bool prefetch = true;
 };
+
+// Pad samples a headless run goes on after its input script has ended.
+constexpr long kScriptEndMargin = 2000;  // 10 s of game time
 
 class Platform {
  public:
@@ -192,6 +196,8 @@ class Platform {
   // window sized to it. Full screen hides the mouse pointer.
   void setDisplay(int scale, bool fullscreen);
   bool fullscreen() const;
+  // What F11 and Alt+Enter do: full screen on or off, whatever the options say.
+  void switchFullscreen();
   int maxWindowScale() const;  // the largest whole scale the screen has room for
   // While on, the pad sample carries the "away" bit while the window is in the
   // background, and sound is silent while it is minimised.
@@ -202,6 +208,8 @@ class Platform {
   const PlatformOptions& options() const { return opt_; }
   bool headless() const { return opt_.headless; }
   std::string hostPath(const char* gamePath) const;
+  // The same into a caller's buffer, for files written in play; false when rejected or too long.
+  bool hostPath(const char* gamePath, char* out, size_t size) const;
   // The folders behind savedata\ and settings\ (see PlatformOptions).
   const std::string& saveFolder() const { return saveFolder_; }
   const std::string& settingsFolder() const { return settingsFolder_; }
@@ -210,8 +218,14 @@ class Platform {
   const std::vector<std::string>& problems() const { return problems_; }
   // Raised by the main loop's close handling: ends every loop at its next check.
   void requestClose() { closed_ = true; }
+  // Whether the run is ending: the window closed, a signal, a script's end or --frames.
+  bool closing() const { return closed_; }
   // Ctrl+C and SIGTERM (from DxLib_Init to DxLib_End) close the game as the
-  // window's close button does; a second one ends the process at once.
+  // window's close button does; a second one ends the process at once, unless
+  // a save is being written (between beginSave and endSave): then the save is
+  // finished first, and only a third signal ends a game that hangs in it.
+  void beginSave();
+  void endSave();
 
  private:
   struct Impl;

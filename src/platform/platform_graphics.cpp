@@ -99,6 +99,8 @@ void Platform::Impl::decodeLoop() {
 void Platform::Impl::releaseSpare(std::unique_lock<std::mutex>& lock) {
   const uint32_t before = releaseBefore;
   releaseBefore = 0;
+  // The lock is let go while each picture is freed: finishPrefetching waits for the whole round.
+  releasing = true;
   size_t spare = 0;
   for (auto& f : files)
     if (f->state == FileState::Ready && f->handles == 0) spare += f->picture.pixels.capacity() * sizeof(uint32_t);
@@ -119,6 +121,7 @@ void Platform::Impl::releaseSpare(std::unique_lock<std::mutex>& lock) {
     std::vector<uint32_t>().swap(freed);
     lock.lock();
   }
+  releasing = false;
 }
 
 void Platform::Impl::stopDecoding() {
@@ -186,7 +189,7 @@ void Platform::finishPrefetching() {
   Impl& m = *impl_;
   std::unique_lock lock(m.pictureMutex);
   m.pictureReady.wait(lock, [&] {
-    if (m.releaseBefore != 0) return false;
+    if (m.releaseBefore != 0 || m.releasing) return false;
     for (const auto& f : m.files)
       if (f->state == Impl::FileState::Queued || f->state == Impl::FileState::Decoding) return false;
     return true;
@@ -226,9 +229,15 @@ int Platform::LoadDivGraph(const char* path, int count, int columns, int rows, i
   const int file = m.fileFor(*this, path);
   Impl::File& f = *m.files[size_t(file)];
   m.decoded(*this, f, count > 0 ? count : 0);
+  // Held to the size its cells make, as --check-content holds it: another
+  // picture of the same name (a font sheet swapped for an illustration) would
+  // otherwise be cut into cells of whatever it shows.
   bool fits = f.ok && columns > 0 && rows > 0 && cellWidth > 0 && cellHeight > 0 &&
-              f.picture.width >= columns * cellWidth && f.picture.height >= rows * cellHeight;
-  if (f.ok && !fits) reportProblem("picture " + std::string(path) + " is smaller than its cells");
+              f.picture.width == columns * cellWidth && f.picture.height == rows * cellHeight;
+  if (f.ok && !fits)
+    reportProblem(std::string(path) + ": " + std::to_string(f.picture.width) + " x " +
+                  std::to_string(f.picture.height) + " pixels, expected " + std::to_string(columns * cellWidth) +
+                  " x " + std::to_string(rows * cellHeight));
   for (int i = 0; i < count; ++i) {
     int h = m.newHandle();
     out[i] = h;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/frame_pacer.h"
 #include "platform/framebuffer.h"
 #include "platform/image_file.h"
 #include "platform/input_script.h"
@@ -61,10 +62,7 @@ struct Platform::Impl {
   void sleepUntilNs(int64_t due);
 
   // ---- frame pacing in a window (nanoseconds since counterStart) ----
-  int64_t dueNs = 0;             // due time of the frame in progress
-  int32_t dueStamp = INT32_MIN;  // the stamp handed out for it
-  int64_t refreshNs = 16666667;  // the display's refresh period
-  int64_t nextShowNs = 0;        // no frame is shown before this due time
+  FramePacer pacer;
   bool clearPending = false;     // a clear asked for while drawing was off
   // Counters for MORVU_PACE_LOG: one line a second.
   std::FILE* paceLog = nullptr;
@@ -124,6 +122,7 @@ struct Platform::Impl {
   bool stopDecoder = false;
   uint32_t round = 1;          // raised by each releaseUnusedGraphs
   uint32_t releaseBefore = 0;  // nonzero: free spare pictures last wanted before this round
+  bool releasing = false;      // a round of freeing is under way (guarded)
   void decodeLoop();
   void releaseSpare(std::unique_lock<std::mutex>& lock);
   void stopDecoding();

@@ -19,6 +19,8 @@ int Platform::Impl::loadSound(Platform& p, const char* path, int overlapping, bo
   if (!host.empty() && readWavInfo(host, info, &error)) {
     s.lengthMs = info.lengthMs();
     s.loaded = true;
+    // A file cut down to its header plays silence: the player hears that something is missing.
+    if (info.dataBytes == 0) p.reportProblem("sound " + s.path + " holds no sound (a WAV file without samples)");
     if (m.audio && streamed) {
       s.music = Mix_LoadMUS(host.c_str());
       if (!s.music) p.reportProblem("sound " + s.path + " unreadable (" + Mix_GetError() + ")");

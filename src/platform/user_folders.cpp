@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace morvu {
@@ -50,5 +51,12 @@ UserFolders findUserFolders(const char* (*env)(const char*)) {
 }
 
 UserFolders findUserFolders() { return findUserFolders(systemEnv); }
+
+std::string shownFolder(const std::string& folder) {
+  const char* home = std::getenv("HOME");
+  size_t n = home ? std::strlen(home) : 0;
+  if (n > 1 && folder.compare(0, n, home) == 0 && folder.size() > n && folder[n] == '/') return "~" + folder.substr(n);
+  return folder;
+}
 
 }  // namespace morvu

@@ -18,4 +18,7 @@ struct UserFolders {
 UserFolders findUserFolders(const char* (*env)(const char*));
 UserFolders findUserFolders();
 
+// A folder as the player knows it: the home folder (HOME) as ~.
+std::string shownFolder(const std::string& folder);
+
 }  // namespace morvu

@@ -13,8 +13,10 @@
 #include "play/hud.h"
 #include "play/items.h"
 #include "play/menus.h"
+#include "play/play_notice.h"
 #include "play/stats.h"
 #include "shell/defeat_viewer.h"
+#include "shell/folder_question.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/options.h"
@@ -70,11 +72,12 @@ void drawHeroine(Game& g) {
   else drawHeroineStill(g);
 }
 
-// Every way out of play (EXIT, the window closing, the ending) saves the slot.
-void leaveGame(Game& g) {
+// Every way out of play (EXIT, the window closing, the ending) saves the slot;
+// false when it could not be.
+bool leaveGame(Game& g) {
   stopAllMusic(g);
   g.play.menuCursor = 0;
-  saveSlot(g);
+  return saveSlot(g);
 }
 
 }  // namespace
@@ -111,6 +114,7 @@ FrameEnd playOneFrame(Game& g) {
   drawLevelAndExp(g);
   drawPlayNotice(g);
   drawStageFadeIn(g);
+  runPlayNotice(g);
   runOpenMenu(g);
   g.dx.ScreenFlip();
   return g.play.leaveGame ? FrameEnd::LeaveGame : FrameEnd::Shown;
@@ -141,6 +145,8 @@ void enterStageFromTitle(Game& g, int stage) {
   g.dx.ClearDrawScreen();
   g.dx.SetFontSize(16);
   g.dx.SetFontThickness(9);
+  // What the title already showed is not shown again in play.
+  forgetShownProblems(g);
   loadStage(g, stage);
 }
 
@@ -223,9 +229,17 @@ void runPlayLoop(Game& g) {
       startNewGame(g);
     }
     titleFirst = true;
+    // Ctrl+C or SIGTERM in a slot's game waits for the save it leads to.
+    const bool saves = g.front.currentSlot >= 0;
+    if (saves) g.dx.beginSave();
     while (runPlayFrame(g)) {
     }
-    leaveGame(g);
+    const bool leaveSaved = leaveGame(g);
+    // A game closing after its save goes on holding them: a second Ctrl+C
+    // then must not turn a clean end into one killed by a signal.
+    if (saves && !g.dx.closing()) g.dx.endSave();
+    // A closing window would take the notice with it: it stays up a moment.
+    if (g.dx.closing() && !leaveSaved) showNoticeBeforeClosing(g);
   }
 }
 

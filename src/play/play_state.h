@@ -19,6 +19,9 @@ constexpr int32_t kStatusWithoutFlourish = -1000;
 
 struct PlayState {
   MenuState menuState = MenuState::None;
+  // Problems met in play (content, files) are shown over the play until a menu opens.
+  int32_t problemsSeen = 0;  // of the platform's problem list, those already shown
+  int8_t noticeUp = 0;       // the notice (FrontState::notice) is shown over the play
   int32_t menuCursor = 0;    // pause menu rows 0..4, status screen rows 0..6
   int32_t pauseTimer = 0;    // frames the pause menu has been shown
   int32_t frameCounter = 0;  // raised once per frame while no menu is open

@@ -6,6 +6,7 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/manifest.h"
+#include "shell/texts.h"
 #include "world/stage_catalogue.h"
 #include "world/world_state.h"
 
@@ -170,7 +171,7 @@ bool runLoadingScreen(Game& game) {
     dx.DrawBox(0, 0, 640, 480, kWhite, 1);
     if (k < 128) dx.SetDrawBlendMode(1, 2 * k);
     else if (k == 128) dx.SetDrawBlendMode(0, 0);
-    else dx.SetDrawBlendMode(1, 383 - 2 * k);
+    else dx.SetDrawBlendMode(1, k > 256 ? 0 : 383 - 2 * k);
     drawLoadingPicture(game);
     if (k > 128) {
       dx.DrawBox(300, 400, 500, 424, kBlack, 1);
@@ -182,7 +183,13 @@ bool runLoadingScreen(Game& game) {
       loadSounds(game);
     }
     drawProblems(game);
-    if (k == 256) return true;
+    // A list of problems stays until the player has had time to read it.
+    if (k >= 256) {
+      if (dx.problems().empty() || (k > 256 && (game.pad.pressed & ~pad::kAway))) return true;
+      dx.SetFontSize(16);
+      dx.DrawFormatString(4, 456, kBarRed, "%s", tr(game, Txt::LoadingPressAButton));
+      dx.SetFontSize(24);
+    }
     dx.ScreenFlip();
   }
 }

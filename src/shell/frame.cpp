@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "shell/options_screen.h"
 #include "shell/state_log.h"
 
 namespace morvu {
@@ -30,6 +31,7 @@ void samplePad(Game& game) {
   game.dx.notePaceScreen(screenName(game.screen));
   game.pad.sample(game.dx.GetJoypadInputState(0x1001));
   game.pad.newKey = game.dx.newKey();
+  followDisplaySwitch(game);
 }
 
 bool beginFrame(Game& game, bool clearScreen) {

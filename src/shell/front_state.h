@@ -57,17 +57,27 @@ struct FrontState {
   int8_t optionsCursor = 0;  // OPTIONS, on the title or from the pause menu
   int32_t optionsFrames = 0;
   int8_t showingCard = 0;    // the controls card is up (from OPTIONS or a first new game)
+  int8_t optionsUnwritten = 0;  // the options changed since options.txt was written
 
   int32_t keyConfigCursor = 0;
   int8_t keyboardPage = 0;     // KEY CONFIG shows the keyboard's keys
   int8_t keyboardCursor = 0;   // rows 0..13 the keys, then reset and back
-  int8_t keyboardCapture = 0;  // waiting for the key of the row under the cursor
+  int8_t keyboardCapture = 0;  // 1 waiting for the key of the row under the cursor, 2 for it to be let go
   std::array<int32_t, 3> keyConfigEntered{1, 2, 3};  // the buttons as KEY CONFIG was opened: Escape restores them
   int8_t galleryRow = 0, galleryColumn = 0;
   int32_t viewerFade = 0;
   std::array<int, 42> illustration{};  // at most one loaded at a time; -1 when none
 
   Notice notice;
+
+  // The player's folders as start-up found them: the errno of a save or
+  // settings folder that could not be written, 0 when it could.
+  int32_t saveFolderError = 0;
+  int32_t settingsFolderError = 0;
+  int8_t folderAsked = 0;    // the title asks whether to play on with saving off or to quit
+  int8_t folderCursor = 0;   // 0 play on, 1 quit
+  int8_t savingOff = 0;      // chosen there: slots are not written
+  int8_t gameUnsaved = 0;    // a slot's game was left unsaved: the exit status says so
 
   FrontState() { illustration.fill(-1); }
 };

@@ -24,6 +24,9 @@ constexpr Txt kRowLabels[kKeyRows] = {Txt::KeyCancelAttack, Txt::KeyConfirmJump,
 constexpr int kKeyEntries = Platform::kMappedKeys;
 constexpr int kKeyboardReset = kKeyEntries, kKeyboardBack = kKeyEntries + 1, kKeyboardRows = kKeyEntries + 2;
 constexpr int kEscapeScancode = 41;  // cancels an assignment rather than being assigned
+// FrontState::keyboardCapture: waiting for the key of the row under the cursor,
+// then for every key to be let go again.
+constexpr int8_t kCapturing = 1, kWaitingForRelease = 2;
 constexpr Txt kDirectionLabels[4] = {Txt::KeyDown, Txt::KeyLeft, Txt::KeyRight, Txt::KeyUp};
 // Without a pad the buttons keep their numbers; with one, the pad's own labels.
 constexpr const char* kButtonNames[11] = {"",          "PAD01 or Z KEY", "PAD02 or X KEY", "PAD03 or C KEY",
@@ -63,7 +66,7 @@ void drawKeyboardPage(Game& g) {
       g.dx.DrawFormatString(100, y, white, "%s", tr(g, r == kKeyboardReset ? Txt::KeyReset : Txt::OptBack));
     }
     if (r >= kKeyEntries) continue;
-    const bool capturing = f.keyboardCapture && r == f.keyboardCursor;
+    const bool capturing = f.keyboardCapture == kCapturing && r == f.keyboardCursor;
     const char* name = capturing ? tr(g, Txt::KeyPressAKey) : Platform::keyName(effectiveKey(g.options.keys, r));
     g.dx.DrawFormatString(400, y, capturing ? Platform::GetColor(255, 255, 128) : white, "%s", name);
   }
@@ -78,6 +81,16 @@ void keysChanged(Game& g) {
 
 void runKeyboardPage(Game& g) {
   FrontState& f = g.front;
+  // The key just assigned is still down, and now means its new entry: nothing
+  // is read until every key is let go, or assigning S to Down would move the cursor.
+  if (f.keyboardCapture == kWaitingForRelease) {
+    if (g.pad.held & ~pad::kAway) {
+      g.pad.pressed = 0;
+      drawKeyboardPage(g);
+      return;
+    }
+    f.keyboardCapture = 0;
+  }
   if (f.keyboardCapture) {
     if (g.pad.newKey) {
       if (g.pad.newKey == kEscapeScancode) {
@@ -87,7 +100,7 @@ void runKeyboardPage(Game& g) {
         assignKey(g.options.keys, f.keyboardCursor, g.pad.newKey);
         keysChanged(g);
       }
-      f.keyboardCapture = 0;
+      f.keyboardCapture = kWaitingForRelease;
       g.pad.pressed = 0;
     }
     drawKeyboardPage(g);
@@ -104,7 +117,7 @@ void runKeyboardPage(Game& g) {
     g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
     g.pad.pressed = 0;
     if (f.keyboardCursor < kKeyEntries) {
-      f.keyboardCapture = 1;
+      f.keyboardCapture = kCapturing;
     } else if (f.keyboardCursor == kKeyboardReset) {
       g.options.keys.fill(0);
       keysChanged(g);

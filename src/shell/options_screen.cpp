@@ -53,7 +53,15 @@ void change(Game& g, int row, int step) {
   }
   applyOptions(g.dx, o);
   g.dx.PlaySoundMem(g.snd.select, 1, 1);
-  if (!writeOptions(g.dx, o)) tellPlayer(g, tr(g, Txt::MsgOptionsNotSaved));
+  // Kept when the screen is left: a file written (and flushed to the disk)
+  // at every step of a volume would stall the frames of a game paused under it.
+  g.front.optionsUnwritten = 1;
+}
+
+// Leaving the screen keeps what was changed on it.
+bool leave(Game& g) {
+  keepOptions(g);
+  return true;
 }
 
 void valueText(const Game& g, int row, char* out, size_t size) {
@@ -97,6 +105,18 @@ const char* keyOfEntry(const Game& g, int k) {
 
 }  // namespace
 
+void keepOptions(Game& g) {
+  if (!g.front.optionsUnwritten) return;
+  g.front.optionsUnwritten = 0;
+  if (!writeOptions(g.dx, g.options)) tellPlayer(g, tr(g, Txt::MsgOptionsNotSaved));
+}
+
+void followDisplaySwitch(Game& g) {
+  if (g.options.fullscreen == g.dx.fullscreen()) return;
+  g.options.fullscreen = g.dx.fullscreen();
+  g.front.optionsUnwritten = 1;
+}
+
 const char* keyNameOfButton(const Game& g, int n) { return n >= 1 && n <= 10 ? keyOfEntry(g, n + 3) : "?"; }
 
 void openOptionsScreen(Game& g) {
@@ -116,7 +136,7 @@ bool runOptionsScreen(Game& g) {
   if (p & (g.buttons.cancel() | pad::kEscape)) {
     g.dx.PlaySoundMem(g.snd.cancel, 1, 1);
     g.pad.pressed = 0;
-    return true;
+    return leave(g);
   }
   stepMenuCursor(g, f.optionsCursor, kOptionRows);
   if (p & pad::kLeft) change(g, f.optionsCursor, -1);
@@ -125,7 +145,7 @@ bool runOptionsScreen(Game& g) {
     g.pad.pressed = 0;
     if (f.optionsCursor == RowBack) {
       g.dx.PlaySoundMem(g.snd.confirm, 1, 1);
-      return true;
+      return leave(g);
     }
     if (f.optionsCursor == RowControls) {
       g.dx.PlaySoundMem(g.snd.confirm, 1, 1);

@@ -12,6 +12,14 @@ void openOptionsScreen(Game& game);
 // player has left it.
 bool runOptionsScreen(Game& game);
 
+// Writes the options file when something changed since it was last written
+// (on leaving OPTIONS, and when the run ends).
+void keepOptions(Game& game);
+// Full screen switched with F11 or Alt+Enter is the same option as OPTIONS'
+// row: taken into the options (to be kept), so that the next change made on
+// the screen does not switch it back. Run with every pad sample.
+void followDisplaySwitch(Game& game);
+
 // One frame of the controls card; true once the player has closed it.
 bool runControlsCard(Game& game);
 void drawControlsCard(Game& game);

@@ -7,6 +7,7 @@
 
 #include "platform/byte_io.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 #include "play/items.h"
 #include "play/stats.h"
 #include "shell/game.h"
@@ -228,22 +229,34 @@ void applySlot(Game& game, const SlotRecord& r, int slot) {
 bool saveSlot(Game& game) {
   int slot = game.front.currentSlot;
   if (slot < 0 || slot >= kSlots) return true;
+  char text[kNoticeBytes];
+  const std::string folder = shownFolder(game.dx.saveFolder());
+  if (game.front.savingOff) {
+    std::snprintf(text, sizeof text, tr(game, Txt::MsgSavingOff), folder.c_str());
+    tellPlayer(game, text);
+    game.front.gameUnsaved = 1;
+    return false;
+  }
   SlotRecord r = slotOfGame(game);
   auto bytes = encodeSlot(r);
   std::string path = slotPath(slot);
   // The save being replaced stays as the backup, if it is a good one: should
   // the new file ever be damaged, the slot list offers it.
-  {
-    uint8_t previous[kSlotFileSize + 1];
-    long n = readUpTo(game.dx, path.c_str(), previous, sizeof previous);
-    SlotRecord old;
-    if (n > 0 && !decodeSlot(previous, size_t(n), slot, old))
-      writeGameFile(game.dx, backupPath(slot).c_str(), previous, size_t(n));
-  }
-  if (!writeGameFile(game.dx, path.c_str(), bytes.data(), bytes.size())) {
-    char text[kNoticeBytes];
-    std::snprintf(text, sizeof text, tr(game, Txt::MsgSlotNotSaved), slot + 1);
+  uint8_t previous[kSlotFileSize + 1];
+  long n = readUpTo(game.dx, path.c_str(), previous, sizeof previous);
+  SlotRecord old;
+  const bool hadPrevious = n > 0 && !decodeSlot(previous, size_t(n), slot, old);
+  int error = 0;
+  if (hadPrevious && !writeGameFile(game.dx, backupPath(slot).c_str(), previous, size_t(n), &error)) {
+    std::snprintf(text, sizeof text, tr(game, Txt::MsgBackupNotWritten), folder.c_str(), slot + 1,
+                  writeFailureText(game, error));
     tellPlayer(game, text);
+  }
+  if (!writeGameFile(game.dx, path.c_str(), bytes.data(), bytes.size(), &error)) {
+    std::snprintf(text, sizeof text, tr(game, hadPrevious ? Txt::MsgSlotNotSaved : Txt::MsgSlotNotSavedNoPrevious),
+                  folder.c_str(), slot + 1, writeFailureText(game, error));
+    tellPlayer(game, text);
+    game.front.gameUnsaved = 1;
     return false;
   }
   writeSummary(game, slot, r, game.play.playFrames / kPlayFramesPerSecond);
@@ -288,10 +301,11 @@ bool restoreSlotBackup(Game& game, int slot) {
   SlotRecord r;
   if (n < 0 || decodeSlot(bytes, size_t(n), slot, r)) return false;
   if (!setAsideDamagedSlot(game, slot)) return false;
-  if (!writeGameFile(game.dx, slotPath(slot).c_str(), bytes, size_t(n))) {
-    char text[160];
-    std::snprintf(text, sizeof text, "The backup of savedata/file%d.dat could not be put back; it is kept as it is.",
-                  slot + 1);
+  int error = 0;
+  if (!writeGameFile(game.dx, slotPath(slot).c_str(), bytes, size_t(n), &error)) {
+    char text[kNoticeBytes];
+    std::snprintf(text, sizeof text, tr(game, Txt::MsgBackupNotRestored), shownFolder(game.dx.saveFolder()).c_str(),
+                  slot + 1, writeFailureText(game, error));
     tellPlayer(game, text);
     return false;
   }

@@ -1,6 +1,8 @@
 #include "shell/settings_files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -13,13 +15,21 @@ namespace morvu {
 
 const char* const kConfigFile = "settings\\config.dat";
 
-bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size) {
-  std::string path = dx.hostPath(gamePath);
-  if (path.empty() || !replaceFileDurably(path, data, size)) {
-    dx.reportProblem(std::string("cannot write ") + (path.empty() ? std::string(gamePath) : path));
-    return false;
+namespace {
+constexpr size_t kHostPathBytes = 4096;  // PATH_MAX on Linux
+}  // namespace
+
+bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size, int* error) {
+  char path[kHostPathBytes];
+  int failure = ENAMETOOLONG;
+  dx.beginSave();
+  const bool ok = dx.hostPath(gamePath, path, sizeof path) && replaceFileDurably(path, data, size, &failure);
+  dx.endSave();
+  if (!ok) {
+    if (error) *error = failure;
+    dx.reportProblem(std::string("cannot write ") + (path[0] ? path : gamePath) + ": " + std::strerror(failure));
   }
-  return true;
+  return ok;
 }
 
 long readUpTo(Platform& dx, const char* gamePath, uint8_t* data, size_t capacity) {

@@ -14,8 +14,10 @@ struct ButtonMap;
 
 // Writes `size` bytes as the whole file at a game path, through a temporary
 // file flushed to the disk and a rename, so a failed write or a crash never
-// leaves a broken file behind; a failure is reported on screen and returns false.
-bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size);
+// leaves a broken file behind; a failure is reported (with its reason) and
+// returns false, with the errno in `error` when given. Allocates nothing
+// unless it fails; Ctrl+C and SIGTERM wait for it (Platform::beginSave).
+bool writeGameFile(Platform& dx, const char* gamePath, const uint8_t* data, size_t size, int* error = nullptr);
 // Reads at most `capacity` bytes of a file; the count read, or -1 when it cannot be opened.
 long readUpTo(Platform& dx, const char* gamePath, uint8_t* data, size_t capacity);
 

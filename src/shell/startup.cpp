@@ -1,5 +1,11 @@
 #include "shell/startup.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,19 +14,23 @@
 #include <memory>
 #include <string>
 
+#include "platform/durable_file.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/user_folders.h"
 #include "play/play_loop.h"
 #include "shell/assets.h"
 #include "shell/content_check.h"
+#include "shell/folder_question.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/options.h"
+#include "shell/options_screen.h"
 #include "shell/settings_files.h"
 #include "shell/state_log.h"
 #include "shell/user_files.h"
 #include "world/stage_catalogue.h"
+#include "world/tile_map.h"
 #include "world/world_check.h"
 
 namespace morvu {
@@ -75,6 +85,31 @@ bool parseLong(const char* text, long lo, long hi, long& out) {
   if (!*text || *end || v < lo || v > hi) return false;
   out = v;
   return true;
+}
+
+// Held while the game runs: an exclusive lock on a file in the save folder.
+// Released by the system however the process ends.
+struct FolderLock {
+  int fd = -1;
+  bool take(const std::string& folder) {
+    fd = ::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder where no lock can be kept is left to the folder check.
+    return fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+  }
+  ~FolderLock() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// An entry that puts her inside a stage: finite numbers, the view within the
+// stage's 400 cells, her screen position on the screen, her height within its 15 rows.
+bool entryInsideStage(float cameraX, float y, float screenX) {
+  constexpr float kStageWidth = float(kMapColumns * kCellSize), kStageHeight = float(kMapRows * kCellSize);
+  constexpr float kScreenWidth = 640;  // pixels
+  for (float v : {cameraX, y, screenX})
+    if (!std::isfinite(v)) return false;
+  return cameraX >= 0 && cameraX <= kStageWidth && screenX >= 0 && screenX <= kScreenWidth &&
+         cameraX + screenX <= kStageWidth && y >= 0 && y <= kStageHeight;
 }
 
 // Returns 0 to go on, otherwise the exit code (usage errors: 2).
@@ -151,6 +186,8 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       float cam, y, sx;
       char tail;
       if (!v || std::sscanf(v, "%f,%f,%f%c", &cam, &y, &sx, &tail) != 3) return bad("CAMX,Y,SCREENX is needed");
+      if (!entryInsideStage(cam, y, sx)) return bad("an entry inside the stage is needed (CAMX 0-12800, Y 0-480, "
+                                                    "SCREENX 0-640, CAMX + SCREENX within 12800)");
       cl.start.customEntry = true;
       cl.start.skipTitle = true;
       cl.start.entryCameraX = cam;
@@ -160,6 +197,16 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       std::fprintf(stderr, "morvu: unknown option %s\n%s", a.c_str(), kUsage);
       return 2;
     }
+  }
+  // A stage alone would start her in the town without a word.
+  if (cl.start.stage != StartSettings{}.stage && !cl.start.customEntry) {
+    std::fprintf(stderr, "morvu: --stage needs --entry CAMX,Y,SCREENX (where she comes in)\n%s", kUsage);
+    return 2;
+  }
+  std::error_code ec;
+  if (!cl.platform.inputScript.empty() && !std::filesystem::is_regular_file(cl.platform.inputScript, ec)) {
+    std::fprintf(stderr, "morvu: the input script %s is not a file\n", cl.platform.inputScript.c_str());
+    return 2;
   }
   return 0;
 }
@@ -219,6 +266,13 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
     if (cl.platform.settingsDir.empty()) cl.platform.settingsDir = cl.platform.saveDir;
   }
   UserFilesStart files = prepareUserFolders(oldSaves, cl.platform.saveDir, cl.platform.settingsDir);
+  // Found out now, by a real write, rather than when the first save is lost.
+  int saveFolderError = 0, settingsFolderError = 0;
+  folderTakesFiles(cl.platform.saveDir, &saveFolderError);
+  // One running game per save folder: a second one would save over the first's slots.
+  FolderLock lock;
+  if (!saveFolderError && !lock.take(cl.platform.saveDir)) saveFolderError = EWOULDBLOCK;
+  if (cl.platform.settingsDir != cl.platform.saveDir) folderTakesFiles(cl.platform.settingsDir, &settingsFolderError);
 
   Platform dx(cl.platform);
   dx.SetMainWindowText("morvu");
@@ -229,6 +283,16 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
   // The whole game state, made once for the run.
   auto game = std::make_unique<Game>(dx);
   game->start = cl.start;
+  game->front.saveFolderError = saveFolderError;
+  game->front.settingsFolderError = settingsFolderError;
+  game->front.folderAsked = saveFolderError != 0;
+  if (saveFolderError == EWOULDBLOCK)
+    dx.reportProblem("another running game uses the save folder " + cl.platform.saveDir + "; this one saves nothing");
+  else if (saveFolderError)
+    dx.reportProblem("cannot write into the save folder " + cl.platform.saveDir + ": " + std::strerror(saveFolderError));
+  if (settingsFolderError)
+    dx.reportProblem("cannot write into the settings folder " + cl.platform.settingsDir + ": " +
+                     std::strerror(settingsFolderError));
   struct Unwatch {
     void (*watch)(const Game*);
     ~Unwatch() { if (watch) watch(nullptr); }
@@ -252,12 +316,10 @@ int runProgram(int argc, char** argv, void (*watch)(const Game*)) {
 
   playGame(*game, [&cl](Game& g) { setUpOptions(g, cl); });
 
-  // Full screen switched with F11 or Alt+Enter is kept like the option.
-  if (!dx.headless() && game->options.fullscreen != dx.fullscreen()) {
-    game->options.fullscreen = dx.fullscreen();
-    writeOptions(dx, game->options);
-  }
-  return endGame(*game) ? 0 : 2;
+  keepOptions(*game);
+  if (!endGame(*game)) return 2;
+  // A game left unsaved (or a save folder given up on) is never an ordinary end.
+  return game->front.gameUnsaved ? kExitUnsaved : 0;
 }
 
 void playGame(Game& game, const std::function<void(Game&)>& setUpOptions) {
@@ -265,6 +327,7 @@ void playGame(Game& game, const std::function<void(Game&)>& setUpOptions) {
   readConfig(dx, game.buttons);
   game.buttons.deriveMasks();
   if (setUpOptions) setUpOptions(game);
+  tellFolderProblems(game);
   dx.SetDrawScreen(-2);
   dx.SetWaitVSyncFlag(0);
   runLoadingScreen(game);

@@ -11,6 +11,9 @@ struct Game;
 // called once the game record exists (null again when it is gone), for tools
 // that look on while the program runs.
 int runProgram(int argc, char** argv, void (*watch)(const Game*) = nullptr);
+// The exit status of a run that left a slot's game unsaved, or quit because
+// the save folder cannot be written (usage errors are 2).
+constexpr int kExitUnsaved = 3;
 
 // The steps of every run once the platform is up and the game record made:
 // controls, options (`setUpOptions`, when given, after the controls), the

@@ -1,5 +1,6 @@
 #include "shell/texts.h"
 
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 
@@ -66,8 +67,8 @@ constexpr TextPair kTexts[] = {
      "The gallery could not be saved into savedata/sys.dat."},
     {"オプションを options.txt に保存できませんでした。ゲームを終えるまで有効です。",
      "The options could not be saved into options.txt; they apply until the game ends."},
-    {"ゲームを savedata/file%d.dat に保存できませんでした。前のセーブはそのまま残っています。",
-     "The game could not be saved into savedata/file%d.dat; the previous save is kept."},
+    {"ゲームを %s/file%d.dat に保存できませんでした: %s。前のセーブはそのまま残っています。",
+     "The game could not be saved into %s/file%d.dat: %s. The previous save is kept."},
     {"savedata/file%d.dat は読み込めませんでした: %s。\nもう一度選ぶと新しいゲームになり、古いファイルは file%d.dat.bad として残ります。",
      "savedata/file%d.dat was not loaded: %s.\nChoose it again for a new game; the old file is kept as file%d.dat.bad."},
     {"savedata/file%d.dat は読み込めませんでした: %s。\nもう一度選ぶとバックアップ (LV %d) を使い、古いファイルは file%d.dat.bad として残ります。",
@@ -129,6 +130,33 @@ constexpr TextPair kTexts[] = {
     {"セーブファイルより長いファイルです", "it is longer than a save file"},
     {"進行状況が範囲外です", "its progress is out of range"},
 
+    {"ゲームを %s/file%d.dat に保存できませんでした: %s。",
+     "The game could not be saved into %s/file%d.dat: %s."},
+    {"セーブはオフです。このゲームは %s に保存されませんでした。",
+     "Saving is off: this game was not saved into %s."},
+    {"バックアップ %s/file%d.dat.bak を戻せませんでした: %s。ファイルはそのままです。",
+     "The backup %s/file%d.dat.bak could not be put back: %s. It is kept as it is."},
+    {"バックアップ %s/file%d.dat.bak を書けませんでした: %s。一つ前より古いセーブのままです。",
+     "The backup %s/file%d.dat.bak could not be written: %s. It still holds an older save."},
+    {"セーブフォルダ %s に書き込めません: %s。\nセーブなしで続けるか、終了してフォルダを書き込めるようにしてください (--save-dir で別のフォルダも選べます)。",
+     "Your save folder %s cannot be written: %s.\nPlay on with saving off, or quit and make it writable (or choose another with --save-dir)."},
+    {"設定フォルダ %s に書き込めません: %s。設定の変更はゲームを終えるまで有効です。",
+     "Your settings folder %s cannot be written: %s. Changed settings apply until the game ends."},
+    {"書き込みの権限がありません", "there is no permission to write there"},
+    {"読み込み専用のディスクです", "the disk is read-only"},
+    {"ディスクがいっぱいです", "the disk is full"},
+    {"フォルダの場所にファイルがあります", "a file stands where a folder should be"},
+    {"フォルダがありません", "the folder does not exist"},
+    {"ディスクが読み書きのエラーを返しました", "the disk reported an error"},
+    {"パスが長すぎます", "the path is too long"},
+    {"書き込みに失敗しました", "the write failed"},
+
+    {"ステージ %d の地形ファイル %s がないか壊れているため、そこへは行けません。",
+     "Stage %d cannot be entered: its grid %s is missing or damaged."},
+    {"ポーズメニューを開くと消えます", "Opening the pause menu clears this"},
+    {"ボタンを押すと続きます", "Press a button to go on"},
+    {"別に起動しているゲームが使っています", "another running copy of the game is using it"},
+
     {"町に戻りますか?", "Go back to the town?"},
     {"セーブしてタイトルに戻りますか?", "Save and leave for the title?"},
     {"目的: %s", "Goal: %s"},
@@ -172,6 +200,20 @@ const char* trEnglish(const Game& game, const char* english) {
   for (const TextPair& t : kTexts)
     if (std::strcmp(t.en, english) == 0) return game.options.language == Language::Japanese ? t.ja : t.en;
   return english;
+}
+
+const char* writeFailureText(const Game& game, int error) {
+  switch (error) {
+    case EACCES: case EPERM: return tr(game, Txt::WhyNoPermission);
+    case EROFS: return tr(game, Txt::WhyReadOnly);
+    case ENOSPC: case EDQUOT: return tr(game, Txt::WhyDiskFull);
+    case ENOTDIR: case EEXIST: case EISDIR: return tr(game, Txt::WhyNotAFolder);
+    case ENOENT: return tr(game, Txt::WhyNoFolder);
+    case EIO: return tr(game, Txt::WhyDiskError);
+    case ENAMETOOLONG: return tr(game, Txt::WhyNameTooLong);
+    case EWOULDBLOCK: return tr(game, Txt::WhyInUse);
+    default: return tr(game, Txt::WhyWriteFailed);
+  }
 }
 
 const TextPair* allTexts(int& count) {

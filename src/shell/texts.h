@@ -41,6 +41,13 @@ enum class Txt : uint16_t {
   // why a save slot was refused (the English is what the slot check returns)
   WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
   WhyMissing, WhyShort, WhyLong, WhyProgress,
+  // files that could not be written, and why (writeFailureText)
+  MsgSlotNotSavedNoPrevious, MsgSavingOff, MsgBackupNotRestored, MsgBackupNotWritten, MsgFolderUnusable,
+  MsgSettingsUnusable,
+  WhyNoPermission, WhyReadOnly, WhyDiskFull, WhyNotAFolder, WhyNoFolder, WhyDiskError, WhyNameTooLong,
+  WhyWriteFailed,
+  // problems met in play, and the loading screen's list
+  MsgStageRefused, PlayNoticeHint, LoadingPressAButton, WhyInUse,
   // the pause menu: its questions, the goal and the map
   PauseAskTown, PauseAskExit, PauseGoal, PauseMapNext, PauseMapStages, PauseMapLords, PauseMapBack,
   GoalBatLord, GoalCryptLord, GoalMandrake, GoalMarshGiant, GoalSkeletonLord, GoalWolfLord, GoalEndingDoor,
@@ -63,6 +70,9 @@ const char* tr(const Game& game, Txt id);
 // A text of the table given in English, in the player's language; text not
 // in the table comes back as it is.
 const char* trEnglish(const Game& game, const char* english);
+
+// Why a file could not be written (an errno), in the player's language.
+const char* writeFailureText(const Game& game, int error);
 
 // Every text of the table, for checks that all of them can be drawn.
 const TextPair* allTexts(int& count);

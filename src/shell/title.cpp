@@ -10,6 +10,7 @@
 #include "world/stage_rules.h"
 #include "play/items.h"
 #include "play/stats.h"
+#include "shell/folder_question.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/manifest.h"
@@ -438,6 +439,11 @@ TitleResult runTitle(Game& g) {
     f.scroll = advanceTitleScroll(f.scroll);
     drawBackground(g);
 
+    if (f.folderAsked) {
+      if (runFolderQuestion(g)) return TitleResult::Quit;
+      g.dx.ScreenFlip();
+      continue;
+    }
     if (f.quitAsked) {
       if (runQuitQuestion(g)) return TitleResult::Quit;
       drawState(g);

@@ -1,5 +1,6 @@
 #include "shell/user_files.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "platform/byte_io.h"
 #include "platform/durable_file.h"
 #include "platform/paths.h"
+#include "platform/user_folders.h"
 
 namespace morvu {
 namespace {
@@ -19,9 +21,13 @@ constexpr size_t kLargestFile = 4096;
 
 enum class Copy { Absent, Copied, Failed };
 
+// Written into the save folder once every file of the game folder is there.
+constexpr const char* kCopiedMarker = ".copied-from-game-folder";
+
 Copy copyFile(const std::string& from, const std::string& to) {
   File in(std::fopen(from.c_str(), "rb"));
-  if (!in) return Copy::Absent;
+  // Only a file that is not there is absent; one that cannot be read failed.
+  if (!in) return errno == ENOENT ? Copy::Absent : Copy::Failed;
   uint8_t bytes[kLargestFile + 1];
   size_t n = std::fread(bytes, 1, sizeof bytes, in.get());
   if (n > kLargestFile || std::ferror(in.get())) return Copy::Failed;
@@ -33,13 +39,7 @@ bool sameFolder(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, ec);
 }
 
-// A folder as the player knows it: the home folder as ~.
-std::string shown(const std::string& folder) {
-  const char* home = std::getenv("HOME");
-  size_t n = home ? std::strlen(home) : 0;
-  if (n > 1 && folder.compare(0, n, home) == 0 && folder.size() > n && folder[n] == '/') return "~" + folder.substr(n);
-  return folder;
-}
+std::string shown(const std::string& folder) { return shownFolder(folder); }
 
 }  // namespace
 
@@ -47,11 +47,16 @@ UserFilesStart prepareUserFolders(const std::string& oldFolder, const std::strin
                                   const std::string& settingsFolder) {
   UserFilesStart s;
   std::error_code ec;
-  const bool firstStart = !std::filesystem::exists(saveFolder, ec);
   makeDirectories(saveFolder);
   makeDirectories(settingsFolder);
 
-  if (firstStart && std::filesystem::is_directory(oldFolder, ec) && !sameFolder(oldFolder, saveFolder)) {
+  // Until the marker is written every start brings over what is not there
+  // yet: a copy cut short (a full disk, the game killed) is resumed, never
+  // left as slots that look empty.
+  const std::string marker = saveFolder + "/" + kCopiedMarker;
+  if (std::filesystem::is_directory(saveFolder, ec) && !std::filesystem::exists(marker, ec) &&
+      std::filesystem::is_directory(oldFolder, ec) && !sameFolder(oldFolder, saveFolder)) {
+    std::string failed;
     auto bring = [&](const std::string& name, const std::string& toFolder, bool isSlot) {
       std::string to = toFolder + "/" + name;
       if (std::filesystem::exists(to, ec)) return;
@@ -61,7 +66,7 @@ UserFilesStart prepareUserFolders(const std::string& oldFolder, const std::strin
           if (isSlot) ++s.slotsCopied;
           break;
         case Copy::Failed:
-          if (s.problem.empty()) s.problem = "could not copy " + oldFolder + "/" + name + " to " + toFolder;
+          failed += (failed.empty() ? "" : ", ") + name;
           break;
         case Copy::Absent:
           break;
@@ -73,6 +78,11 @@ UserFilesStart prepareUserFolders(const std::string& oldFolder, const std::strin
     }
     bring("sys.dat", saveFolder, false);
     if (!sameFolder(oldFolder, settingsFolder)) bring("config.dat", settingsFolder, false);
+    const std::string note = "files of " + oldFolder + " are copied here\n";
+    if (!failed.empty())
+      s.problem = "could not copy " + failed + " from " + oldFolder + " to your folders; they are tried again at the next start";
+    else if (!replaceFileDurably(marker, note.data(), note.size()))
+      s.problem = "could not note in " + saveFolder + " that the game folder's files were copied; the copy is tried again at the next start";
     if (s.filesCopied > 0) {
       char text[160];
       std::snprintf(text, sizeof text, "%d save slot%s from the game folder %s copied to your save folder:\n%s",

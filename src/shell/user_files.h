@@ -11,12 +11,14 @@ struct UserFilesStart {
   int slotsCopied = 0;  // of them, slot files
   int staleRemoved = 0;
   std::string notice;   // what to tell the player, or empty
-  std::string problem;  // a file that could not be brought over, or empty
+  std::string problem;  // files that could not be brought over, or empty
 };
 
-// `oldFolder` is the game directory's savedata/. Files are brought over only
-// when the save folder does not exist yet (the first start with it) and is
-// not the old folder itself; a file already in the settings folder is kept.
+// `oldFolder` is the game directory's savedata/. Its files are brought over
+// until a marker in the save folder says all of them were (written once
+// every one is there), unless the save folder is the old folder itself; a
+// file already in the save or settings folder is kept. What could not be
+// copied is named in `problem` and tried again at the next start.
 UserFilesStart prepareUserFolders(const std::string& oldFolder, const std::string& saveFolder,
                                   const std::string& settingsFolder);
 

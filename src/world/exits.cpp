@@ -1,5 +1,7 @@
 #include "world/exits.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "play/heroine_move.h"
 #include "shell/game.h"
@@ -18,13 +20,22 @@ constexpr float kScreenLeft = 0, kScreenRight = 640;
 // Frames per door animation cell, and its cells.
 constexpr int kDoorCellFrames = 12, kDoorCells = 6;
 
-void leaveBy(Game& game, const EdgeExit& e, int32_t entryY, int32_t entryScreenX) {
+// Leaves through an edge exit; false, with her kept at the edge, when the
+// stage beyond cannot be entered.
+bool leaveBy(Game& game, const EdgeExit& e, int32_t entryY, int32_t entryScreenX) {
+  if (!stageCanBeEntered(game, e.targetStage)) {
+    Heroine& h = game.heroine;
+    h.x = std::clamp(h.x, kScreenLeft + 1, kScreenRight - 1);
+    h.y = std::clamp(h.y, kTopLine + 1, kBottomLine - 1);
+    return false;
+  }
   WorldState& w = game.world;
   w.entryCameraX = e.cameraX;
   w.entryY = entryY;
   w.entryScreenX = entryScreenX;
   game.pad.pressed = 0;
   loadStage(game, e.targetStage);
+  return true;
 }
 
 bool heroineAtDoor(const Game& game, const DoorSlot& d) {
@@ -89,20 +100,16 @@ bool runEdgeExits(Game& game) {
   const int32_t screenX = int32_t(h.x);
   if (holdAtSealedEdge(game)) return false;
   if (top.enabled == 1 && h.airState == 2 && h.y < kTopLine) {
-    leaveBy(game, top, top.y >= 0 ? top.y : kTopArrivalY, screenX);
-    return true;
+    return leaveBy(game, top, top.y >= 0 ? top.y : kTopArrivalY, screenX);
   }
   if (bottom.enabled == 1 && h.airState == 2 && h.y > kBottomLine) {
-    leaveBy(game, bottom, bottom.y >= 0 ? bottom.y : kBottomArrivalY, screenX);
-    return true;
+    return leaveBy(game, bottom, bottom.y >= 0 ? bottom.y : kBottomArrivalY, screenX);
   }
   if (left.enabled == 1 && h.x <= kScreenLeft) {
-    leaveBy(game, left, left.y >= 0 ? left.y : int32_t(h.y), left.screenX);
-    return true;
+    return leaveBy(game, left, left.y >= 0 ? left.y : int32_t(h.y), left.screenX);
   }
   if (right.enabled == 1 && h.x >= kScreenRight) {
-    leaveBy(game, right, right.y >= 0 ? right.y : int32_t(h.y), right.screenX);
-    return true;
+    return leaveBy(game, right, right.y >= 0 ? right.y : int32_t(h.y), right.screenX);
   }
   return false;
 }
@@ -119,6 +126,7 @@ bool runDoors(Game& game) {
     game.dx.DrawGraph(int(d.x - 64 - w.cameraX), int(d.y - 36), game.img.warp[size_t(cell)], 1);
     if (!(game.pad.pressed & pad::kUp) || game.play.menuState != MenuState::None || !heroineAtDoor(game, d))
       continue;
+    if (d.targetStage != kEndingStage && !stageCanBeEntered(game, d.targetStage)) continue;
     if (const Gate* gate = gateOn(w.stageId, kDoorWay + j);
         gate && waySealed(game.heroine.stats.progress, w.stageId, kDoorWay + j)) {
       showPlayNotice(game, gate->sealedText, 600);

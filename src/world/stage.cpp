@@ -1,15 +1,21 @@
 #include "world/stage.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "enemies/enemy_groups.h"
+
 #include "platform/platform.h"
+#include "play/play_notice.h"
+#include "play/items.h"
 #include "shell/game.h"
+#include "shell/texts.h"
 #include "world/bosses.h"
 #include "world/gates.h"
 #include "world/music.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_setters.h"
+#include "world/tile_map.h"
 
 namespace morvu {
 
@@ -62,6 +68,12 @@ void prepareNextStages(Game& game) {
     if (e.enabled) prefetch(e.targetStage);
   for (const DoorSlot& d : w.doors)
     if (d.active) prefetch(d.targetStage);
+  // A merchant may sell a weapon of another style's look: every look's sheet
+  // is decoded ahead, so that buying one does not decode a sheet in the frame.
+  bool merchant = false;
+  for (const NpcSpot& s : w.spots) merchant = merchant || s.active;
+  if (merchant)
+    for (int32_t look : {LookMace, LookFireBook, LookKnuckles}) game.dx.prefetchGraph(heroineSheetOf(look));
   game.dx.releaseUnusedGraphs();
 }
 
@@ -102,6 +114,20 @@ void resetStage(Game& game) {
   game.dx.SetDrawBright(255, 255, 255);
 }
 
+bool stageCanBeEntered(Game& game, int stageId) {
+  const StageInfo* s = stageInfo(stageId);
+  if (!s || stageId < 0 || stageId >= int(game.world.gridRefused.size())) return true;  // no grid to load
+  uint8_t& refused = game.world.gridRefused[size_t(stageId)];
+  if (refused) return false;
+  if (collisionGridWhole(game, gridPath(stageId).c_str(), s->gridDigits)) return true;
+  refused = 1;
+  char grid[32], text[kNoticeBytes];
+  std::snprintf(grid, sizeof grid, "data/%d.col", stageId);  // a Japanese font draws a backslash as a yen sign
+  std::snprintf(text, sizeof text, tr(game, Txt::MsgStageRefused), stageId, grid);
+  tellInPlay(game, text);
+  return false;
+}
+
 namespace {
 
 // Entering a stage where a lord still waits, she is told how lords are beaten.
@@ -117,6 +143,12 @@ void tellBossLesson(Game& game, int stageId) {
 }  // namespace
 
 void loadStage(Game& game, int stageId) {
+  // A stage she cannot stand in is never entered: the town instead (where
+  // the town's own grid is damaged there is nowhere better to go).
+  if (stageId != kFirstStage && !stageCanBeEntered(game, stageId)) {
+    stageId = kFirstStage;
+    setPendingEntry(game, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
+  }
   resetStage(game);
   WorldState& w = game.world;
   w.stageId = int8_t(stageId);

@@ -8,6 +8,11 @@ struct Game;
 
 constexpr int kFirstStage = 1;  // the town
 
+// Whether a stage's grid is whole, so that she may enter it: a missing or
+// damaged one would let her fall for ever. The first refusal of a stage is
+// told to the player in play.
+bool stageCanBeEntered(Game& game, int stageId);
+
 // Where a new game and BACK TO TOWN enter stage 1.
 constexpr int32_t kTownEntryCameraX = 2096;
 constexpr int32_t kTownEntryY = 192;

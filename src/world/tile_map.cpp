@@ -191,6 +191,17 @@ int loadCollisionGrid(Game& game, const char* path, const char* accepted) {
   return count;
 }
 
+bool collisionGridWhole(const Game& game, const char* path, const char* accepted) {
+  char host[4096];
+  std::FILE* f = mapPath(game.dx.options().root, path, host, sizeof host) ? std::fopen(host, "rb") : nullptr;
+  if (!f) return false;
+  TileMap scratch;
+  bool tooLong = false;
+  const int count = readCollisionGrid(scratch, f, accepted, &tooLong);
+  std::fclose(f);
+  return !tooLong && count == kMapCells;
+}
+
 int8_t cellAt(const Game& game, float x, float y, uint8_t code) {
   int column = isHeroineCode(code) ? (trunc32(x) + trunc32(game.world.cameraX)) / kCellSize
                                    : trunc32(x) / kCellSize;

@@ -74,6 +74,10 @@ int readCollisionGrid(TileMap& map, std::FILE* f, const char* accepted, bool* to
 // the player; so is one refused as too long. Returns the number of digits taken.
 int loadCollisionGrid(Game& game, const char* path, const char* accepted);
 
+// Whether the game file `path` holds a whole grid (all 6000 cells within
+// kMaxGridBytes). Reads it on the stack: nothing is allocated.
+bool collisionGridWhole(const Game& game, const char* path, const char* accepted);
+
 // The cell under a point; points outside the grid are empty. For a heroine
 // code x is a screen x and the camera is added.
 int8_t cellAt(const Game& game, float x, float y, uint8_t code);

@@ -49,6 +49,8 @@ constexpr std::array<int, kStripSlots> noPictures() {
 struct WorldState {
   int8_t stageId = 0;
   TileMap map;
+  // Stages found with a missing or damaged grid in this run (by number): kept out of play.
+  std::array<uint8_t, 128> gridRefused{};
 
   // The view: stage x of its left edge and its limits.
   float cameraX = 0;

@@ -14,6 +14,8 @@
 
 #include "play/play_loop.h"
 #include "play/items.h"
+#include "play/menus.h"
+#include "shell/options_screen.h"
 #include "shell/assets.h"
 #include "support/headless.h"
 #include "world/stage.h"
@@ -279,6 +281,58 @@ TEST(PlayAllocations, ExchangingTheHeroineSheetAllocatesNothing) {
   }
   heapCount.on = false;
   EXPECT_EQ(heapCount.allocations, 0) << "first " << heapCount.firstSize << " bytes";
+}
+
+// A merchant may sell a weapon of any style's look: in a stage with one, every
+// look's sheet is decoded ahead, so the first purchase of another look
+// decodes nothing in its frame.
+TEST(PlayAllocations, BuyingAWeaponOfAnotherLookAtAMerchantAllocatesNothing) {
+  if (!MORVU_COUNT_ALLOCATIONS) GTEST_SKIP() << kNotCounted;
+  test::Headless hl;
+  Game& g = *hl.game;
+  loadImageBank(hl.dx, g.img);
+  startNewGame(g);  // the town, with its merchants
+  ASSERT_EQ(g.world.stageId, kFirstStage);
+  hl.dx.finishPrefetching();
+  heapCount = {};
+  heapCount.on = true;
+  for (int32_t row : {kFirstBookRow, kFirstKnuckleRow, 0}) {
+    g.heroine.stats.weapon = row;
+    applyWeaponStyle(g);
+  }
+  heapCount.on = false;
+  EXPECT_EQ(heapCount.allocations, 0) << "first " << heapCount.firstSize << " bytes";
+}
+
+// OPTIONS opened from the pause menu: every row changed and the screen left,
+// which keeps the options in their file, without touching the heap.
+TEST(PlayAllocations, ChangingOptionsFromThePauseMenuAllocatesNothing) {
+  if (!MORVU_COUNT_ALLOCATIONS) GTEST_SKIP() << kNotCounted;
+  PlatformOptions o;
+  o.root = test::rootWithOwnSaves("allocations_options");
+  test::Headless hl(o);
+  Game& g = *hl.game;
+  loadImageBank(hl.dx, g.img);
+  startNewGame(g);
+  g.play.menuState = MenuState::Options;
+  openOptionsScreen(g);
+  auto frame = [&](uint32_t pressed) {
+    g.pad.pressed = pressed;
+    runOptionsFromPause(g);
+  };
+  frame(0);  // its texts met once
+  heapCount = {};
+  heapCount.on = true;
+  for (int row = 0; row < 6; ++row) {
+    frame(pad::kLeft);
+    frame(pad::kRight);
+    frame(pad::kDown);
+  }
+  frame(pad::kEscape);
+  heapCount.on = false;
+  EXPECT_EQ(g.play.menuState, MenuState::Pause);
+  EXPECT_EQ(heapCount.allocations, 0) << "first " << heapCount.firstSize << " bytes";
+  EXPECT_NE(test::readFile(o.root + "/savedata/options.txt").find("music 10\n"), std::string::npos);
 }
 
 // Text in a size or weight first met in play (a notice, a screen drawn for

@@ -119,6 +119,24 @@ TEST(HeadlessRun, BadCommandLinesAndScriptsFailWithACode) {
   EXPECT_EQ(run({"--entry", "1,2"}), 2);
   EXPECT_EQ(run({"--bogus"}), 2);
   EXPECT_EQ(run({"--input", dir + "/bad.txt", "--frames", "5"}), -1);
+  // Entries that would put her outside the stage for good, a stage with no
+  // way in, and a script that is no file.
+  for (const char* entry : {"nan,nan,nan", "672,inf,3", "1e30,296,3", "672,-1,3", "672,481,3", "12800,296,3",
+                            "672,296,641", "-1,296,3"})
+    EXPECT_EQ(run({"--stage", "2", "--entry", entry, "--frames", "5"}), 2) << entry;
+  EXPECT_EQ(run({"--stage", "2", "--entry", "672,295,3", "--frames", "5"}), 0);
+  EXPECT_EQ(run({"--stage", "2", "--frames", "5"}), 2);
+  EXPECT_EQ(run({"--input", dir, "--frames", "5"}), 2);
+}
+
+// Without --frames a headless run of a script that never closes the game
+// ends a fixed margin after the script's last sample.
+TEST(HeadlessRun, AScriptWithoutFramesEndsAMarginAfterItsLastSample) {
+  std::string dir = test::tempDir("script_end");
+  test::writeFile(dir + "/short.txt", "30 right\n");
+  ASSERT_EQ(run({"--skip-title", "--no-drawing", "--input", dir + "/short.txt", "--state-log", dir + "/log.tsv"}), 0);
+  const std::string log = test::readFile(dir + "/log.tsv");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1 + 30 + 2000);  // the header, the script, the margin
 }
 
 TEST(HeadlessRun, ARecordingThatCannotBeWrittenFailsTheRun) {

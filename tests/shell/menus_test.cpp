@@ -144,14 +144,14 @@ TEST_F(MenuTest, TheKeyboardPageGivesAnEntryANewKeyAndSwapsOutTheOneThatHadIt) {
   press(pad::kEnter, 40);
   ASSERT_EQ(f.keyboardCapture, 1);
   press(0, kS);
-  EXPECT_EQ(f.keyboardCapture, 0);
+  EXPECT_EQ(f.keyboardCapture, 2);  // until the key is let go
   EXPECT_EQ(g().options.keys[0], kS);
   EXPECT_EQ(g().options.keys[8], kDownKey);
   EXPECT_NE(test::readFile(h.dx.hostPath(kOptionsFile)).find("key-down 22\n"), std::string::npos);
   // Escape leaves an assignment without a change.
   press(pad::kEnter, 40);
   press(pad::kEscape, kEsc);
-  EXPECT_EQ(f.keyboardCapture, 0);
+  EXPECT_EQ(f.keyboardCapture, 2);
   EXPECT_EQ(g().options.keys[0], kS);
   // Given back its own key, an entry stores it as the default again.
   f.keyboardCursor = 8;
@@ -171,6 +171,34 @@ TEST_F(MenuTest, TheKeyboardPageGivesAnEntryANewKeyAndSwapsOutTheOneThatHadIt) {
   frame(runKeyConfig, pad::kEscape);
   EXPECT_EQ(f.keyboardPage, 0);
   EXPECT_EQ(f.titleState, TitleState::KeyConfig);
+}
+
+// The key just given to an entry is still down in the next samples, and now
+// means that entry: assigning S to Down must not move the cursor down.
+TEST_F(MenuTest, TheKeyboardPageWaitsForTheAssignedKeyToBeLetGo) {
+  FrontState& f = g().front;
+  f.titleState = TitleState::KeyConfig;
+  f.keyConfigCursor = 5;
+  frame(runKeyConfig, kX);
+  ASSERT_EQ(f.keyboardPage, 1);
+  constexpr int kS = 22;
+  auto sample = [&](uint32_t held, int key) {
+    g().pad.sample(held);
+    g().pad.newKey = key;
+    h.dx.clearStartedSounds();
+    runKeyConfig(g());
+  };
+  sample(pad::kEnter, 40);
+  sample(0, 0);
+  ASSERT_EQ(f.keyboardCapture, 1);
+  sample(pad::button(5), kS);  // S, still button 5 as it goes down
+  ASSERT_EQ(g().options.keys[0], kS);
+  for (int i = 0; i < 3; ++i) sample(pad::kDown, 0);  // held: S is Down now
+  EXPECT_EQ(f.keyboardCursor, 0);
+  EXPECT_EQ(f.keyboardPage, 1);
+  sample(0, 0);
+  sample(pad::kDown, 0);  // pressed again: now it moves
+  EXPECT_EQ(f.keyboardCursor, 1);
 }
 
 TEST_F(MenuTest, GalleryCursorKeepsToTheEntriesThatExist) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/frame.h"
 #include "shell/options.h"
+#include "shell/options_screen.h"
 #include "shell/startup.h"
 #include "support/headless.h"
 
@@ -116,6 +118,31 @@ TEST(Options, ChangesOnTheOptionsScreenAreKeptForTheNextStart) {
   // Kept with the other settings, not among the saves.
   EXPECT_TRUE(test::readFile(folders.saves + "/options.txt").empty());
   EXPECT_TRUE(test::readFile(root + "/savedata/options.txt").empty());
+}
+
+// F11 and Alt+Enter switch the same option as OPTIONS' row: the screen shows
+// it, and a change of another row neither switches it back nor forgets it.
+TEST(Options, FullScreenSwitchedByItsKeysIsTheOptionTheScreenShowsAndKeeps) {
+  PlatformOptions run;
+  run.root = test::rootWithOwnSaves("options_hotkey");
+  run.settingsDir = test::tempDir("options_hotkey_settings");
+  test::Headless h(run);
+  Game& g = *h.game;
+  applyOptions(h.dx, g.options);
+  ASSERT_FALSE(h.dx.fullscreen());
+  openOptionsScreen(g);
+  h.dx.switchFullscreen();  // what the key does, between two pad samples
+  samplePad(g);
+  EXPECT_TRUE(g.options.fullscreen);
+  g.pad.pressed = pad::kLeft;  // music one down, on the first row
+  runOptionsScreen(g);
+  EXPECT_TRUE(h.dx.fullscreen()) << "the change of another option switched full screen back";
+  EXPECT_EQ(g.options.musicVolume, 9);
+  g.pad.pressed = pad::kEscape;
+  ASSERT_TRUE(runOptionsScreen(g));
+  const std::string kept = test::readFile(run.settingsDir + "/options.txt");
+  EXPECT_NE(kept.find("fullscreen 1\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("music 9\n"), std::string::npos) << kept;
 }
 
 }  // namespace

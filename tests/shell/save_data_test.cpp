@@ -178,6 +178,20 @@ SlotRecord largestReachable() {
   return r;
 }
 
+// The level is held to 1..90 by its own check, not only by the points it
+// would give: a level the game never reaches is refused as such.
+TEST(SlotCheck, ALevelPlayNeverReachesIsRefusedForItsLevel) {
+  for (int32_t level : {0, -1, 91}) {
+    SlotRecord r = largestReachable();
+    r.level = level;
+    r.slot = 0;
+    const auto bytes = encodeSlot(r);
+    SlotRecord out;
+    const char* why = decodeSlot(bytes.data(), bytes.size(), 0, out);
+    EXPECT_STREQ(why, "its level is out of range") << "level " << level;
+  }
+}
+
 TEST_F(SaveTest, EverySlotPlayCanProduceLoadsBackAndNothingBeyondIt) {
   struct Case {
     const char* what;

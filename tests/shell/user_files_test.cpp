@@ -10,6 +10,7 @@
 
 #include "shell/save_data.h"
 #include "shell/startup.h"
+#include "shell/user_files.h"
 #include "support/headless.h"
 
 namespace fs = std::filesystem;
@@ -100,6 +101,41 @@ TEST(UserFiles, AReadOnlyGameFolderPlaysAndSavesIntoTheSaveFolderAfterCopyingIts
   EXPECT_EQ(said.find("copied"), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(saves + "/file2.dat"));
   EXPECT_EQ(test::readFile(saves + "/file1.dat"), saved);
+}
+
+// A copy cut short (here: a file that cannot be read) is named, and resumed
+// at the next start until every file is over; then never again.
+TEST(UserFiles, TheOneTimeCopyIsResumedUntilEveryFileIsOver) {
+  const std::string root = test::rootWithOwnSaves("copy_resumed");
+  const std::string old = root + "/savedata";
+  const std::string base = test::tempDir("copy_resumed_user");
+  const std::string saves = base + "/savedata", settings = base + "/settings";
+  test::writeFile(old + "/file1.dat", slotBytes(0, 2, 11));
+  fs::create_directories(old + "/file2.dat");  // opens, but reads nothing
+
+  UserFilesStart first = prepareUserFolders(old, saves, settings);
+  EXPECT_EQ(first.slotsCopied, 1);
+  EXPECT_NE(first.problem.find("file2.dat"), std::string::npos) << first.problem;
+  EXPECT_EQ(test::readFile(saves + "/file1.dat"), slotBytes(0, 2, 11));
+  EXPECT_FALSE(fs::exists(saves + "/file2.dat"));
+
+  fs::remove(old + "/file2.dat");
+  test::writeFile(old + "/file2.dat", slotBytes(1, 3, 22));
+  test::writeFile(saves + "/file1.dat", slotBytes(0, 4, 33));  // played since: kept
+  UserFilesStart second = prepareUserFolders(old, saves, settings);
+  EXPECT_EQ(second.slotsCopied, 1);
+  EXPECT_EQ(second.problem, "");
+  EXPECT_NE(second.notice.find("1 save slot from the game folder was copied"), std::string::npos) << second.notice;
+  EXPECT_EQ(test::readFile(saves + "/file2.dat"), slotBytes(1, 3, 22));
+  EXPECT_EQ(test::readFile(saves + "/file1.dat"), slotBytes(0, 4, 33));
+
+  fs::remove(saves + "/file2.dat");  // deleted by the player: not brought back
+  test::writeFile(old + "/file3.dat", slotBytes(2, 2, 44));
+  UserFilesStart third = prepareUserFolders(old, saves, settings);
+  EXPECT_EQ(third.filesCopied, 0);
+  EXPECT_EQ(third.notice, "");
+  EXPECT_FALSE(fs::exists(saves + "/file2.dat"));
+  EXPECT_FALSE(fs::exists(saves + "/file3.dat"));
 }
 
 TEST(UserFiles, ByDefaultSavesAndSettingsGoToTheUsersDataAndConfigFolders) {

@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <string>
 
 #include "enemies/enemy_groups.h"
+#include "support/headless.h"
 #include "world/camera.h"
+#include "world/exits.h"
 #include "world/music.h"
 #include "world/stage.h"
 #include "world_fixture.h"
@@ -199,6 +202,50 @@ TEST(BackgroundLayers, SlotsAndPositionsAtAScrollValue) {
   EXPECT_EQ(layerDraws(-0.5f, d), 0);
   ASSERT_EQ(layerDraws(12500.0f, d), 2);
   EXPECT_EQ(d[1].slot, 20);  // past the last slot: drawn as nothing
+}
+
+}  // namespace
+}  // namespace morvu
+
+namespace morvu {
+namespace {
+
+// A stage whose grid is short would let her fall for ever: it is not
+// entered, she stays at the edge she walked into, and the player is told in play.
+TEST(DamagedGrid, AStageWithADamagedGridIsKeptOutOfPlay) {
+  namespace fs = std::filesystem;
+  const std::string root = test::tempDir("damaged_grid");
+  fs::create_directories(root + "/data");
+  for (const auto& e : fs::directory_iterator(fs::path(MORVU_SOURCE_DIR) / "content" / "stages"))
+    if (e.path().extension() == ".col") fs::copy_file(e.path(), root + "/data/" + e.path().filename().string());
+  fs::resize_file(root + "/data/2.col", 100);  // 100 of its 6000 cells
+  PlatformOptions o;
+  o.root = root;
+  test::Headless h(o);
+  Game& g = *h.game;
+  g.options.language = Language::English;
+  setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
+  loadStage(g, kFirstStage);
+  ASSERT_EQ(g.world.exits[ExitRight].targetStage, 2);
+  ASSERT_EQ(g.world.exits[ExitRight].enabled, 1);
+
+  g.heroine.x = 641;  // over the town's east edge, into stage 2
+  EXPECT_FALSE(runEdgeExits(g));
+  EXPECT_EQ(g.world.stageId, kFirstStage);
+  EXPECT_LT(g.heroine.x, 640);
+  EXPECT_EQ(g.play.noticeUp, 1);
+  EXPECT_NE(std::string(g.front.notice.text.data()).find("Stage 2 cannot be entered"), std::string::npos)
+      << g.front.notice.text.data();
+
+  // Sent there anyway (a slot saved in it, a door): the town stands in.
+  setPendingEntry(g, 672, 295, 3);
+  loadStage(g, 2);
+  EXPECT_EQ(g.world.stageId, kFirstStage);
+  EXPECT_EQ(g.world.entryCameraX, kTownEntryCameraX);
+  // A whole grid is entered as ever.
+  setPendingEntry(g, 672, 327, 3);
+  loadStage(g, 3);
+  EXPECT_EQ(g.world.stageId, 3);
 }
 
 }  // namespace

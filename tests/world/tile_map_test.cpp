@@ -17,11 +17,13 @@ TEST_F(WorldTest, CellLookupTruncatesTowardZeroAndTreatsOutsideAsFree) {
   game->world.map.set(0, 1, CellSolid);
   game->world.map.set(399, 14, CellLadder);
   game->world.map.set(3, 1, CellLadderTop);
+  game->world.map.set(0, 2, CellSolid);  // what column 400 of row 1 would read, one past the row
   game->world.cameraX = 70.9f;  // heroine columns add trunc(cameraX) = 70
   struct Case { float x, y; uint8_t code; int8_t want; };
   const Case cases[] = {
       {-10, 40, 7, CellSolid},   {31.9f, 63.9f, 7, CellSolid}, {-40, 40, 7, CellEmpty}, {10, -31, 7, CellEmpty},
       {10, 480, 7, CellEmpty},   {12800, 470, 7, CellEmpty},   {12799, 479, 7, CellLadder},
+      {12800, 40, 7, CellEmpty},  // column 400: outside, not the next row's first cell
       {26.5f, 40, CodeHeroine, CellLadderTop},                  // (26 + 70) / 32 = column 3
       {26.5f, 40, 7, CellSolid}, {-60, 40, CodeHeroinePush, CellSolid},  // (-60 + 70) / 32 = 0
   };

@@ -42,6 +42,7 @@
 #include "shell/game.h"
 #include "shell/save_data.h"
 #include "shell/startup.h"
+#include "world/stage.h"
 #include "world/tile_map.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -141,6 +142,99 @@ std::string randomScript(SoakRandom& r, long samples) {
   return text;
 }
 
+// A session at the town's merchant with a slot of its own and money to
+// spend: the pause menu's OPTIONS (every change kept when it is left) and
+// purchases in every category, weapons of the three styles' looks among them,
+// in rounds of random length. Pad samples; the pause menu keeps its cursor,
+// which each round leaves on RETURN.
+std::string merchantScript(SoakRandom& r, long samples) {
+  std::string text = "256 -\n";  // the loading screen
+  // The title: on to the main menu, GAME MODE, slot 1, which loads.
+  text += "44 -\n1 b2\n49 -\n1 b2\n39 -\n1 b2\n150 -\n";
+  long total = 256 + 285;
+  auto add = [&](int length, const char* keys) {
+    text += std::to_string(length) + " " + keys + "\n";
+    total += length;
+  };
+  while (total < samples) {
+    // The pause menu, up from RETURN to OPTIONS, a few changes, back, down to RETURN.
+    add(1, "b9");
+    add(8, "-");
+    add(1, "up");
+    add(6, "-");
+    add(1, "b2");
+    add(8, "-");
+    for (int i = 0, n = 1 + r.below(4); i < n; ++i) {
+      add(1, r.chance(50) ? "down" : "up");
+      add(4, "-");
+      add(1, r.chance(50) ? "left" : "right");
+      add(4, "-");
+    }
+    add(1, "b9");
+    add(8, "-");
+    add(1, "down");  // OPTIONS wraps round to RETURN
+    add(6, "-");
+    add(1, "b2");
+    add(30, "-");
+    add(1, "up");  // into the merchant's window
+    add(8, "-");
+    for (int i = 0, n = r.below(6); i < n; ++i) {
+      add(1, "right");
+      add(4, "-");
+    }
+    for (int i = 0, n = r.below(5); i < n; ++i) {
+      add(1, "down");
+      add(4, "-");
+    }
+    add(1, "b2");  // this row, and yes
+    add(8, "-");
+    add(1, "b2");
+    add(20, "-");
+    add(1, "b1");  // to the exit row, and out
+    add(6, "-");
+    add(1, "b2");
+    add(40 + r.below(200), r.chance(30) ? "b1" : "-");
+  }
+  return text;
+}
+
+// Slot 1 of a merchant session: a new heroine of `style` standing at the
+// town's second merchant with more money than the shops can take.
+void writeMerchantSlot(const std::string& savedata, int style, int difficulty) {
+  morvu::Heroine h;
+  morvu::startNewHeroine(h, style, difficulty);
+  const morvu::HeroineStats& s = h.stats;
+  morvu::SlotRecord r;
+  r.stageId = 1;
+  r.HP = s.HP;
+  r.MHP = s.MHP;
+  r.SP = s.SP;
+  r.MSP = s.MSP;
+  r.baseAGI = s.baseAGI;
+  r.baseSTR = s.baseSTR;
+  r.baseINT = s.baseINT;
+  r.baseDEX = s.baseDEX;
+  r.baseVIT = s.baseVIT;
+  r.baseLUK = s.baseLUK;
+  r.level = s.level;
+  r.exp = s.exp;
+  r.statPoints = s.statPoints;
+  constexpr int32_t kMerchantScreenX = 384;  // the second merchant stands at 2480 = 2096 + 384
+  r.entryCameraX = morvu::kTownEntryCameraX;
+  r.entryY = morvu::kTownEntryY;
+  r.entryScreenX = kMerchantScreenX;
+  r.money = 2000000000;
+  r.weapon = s.weapon;
+  r.armour = s.armour;
+  r.shield = s.shield;
+  r.accessory = s.accessory;
+  r.difficulty = int8_t(difficulty);
+  r.slot = 0;
+  const auto bytes = morvu::encodeSlot(r);
+  std::ofstream(savedata + "/file1.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 // ---- sessions ---------------------------------------------------------------
 
 struct Start {
@@ -150,6 +244,7 @@ struct Start {
 
 std::vector<Start> starts() {
   return {
+      {"merchant", {}},
       {"title", {}},
       {"town", {}},
       {"stage 2", {"--stage", "2", "--entry", "672,295,3"}},
@@ -168,7 +263,8 @@ struct Totals {
   long sessions = 0;
   long problems = 0;
   long lateAllocations = 0;
-  long defeatRows = 0, shopRows = 0, pauseRows = 0, titleRows = 0, playRows = 0;
+  long defeatRows = 0, shopRows = 0, pauseRows = 0, titleRows = 0, playRows = 0, optionsRows = 0;
+  std::set<int> looks;  // the fighting styles' looks worn in play (0 mace, 1 book, 2 knuckles)
   std::set<int> stages;
   std::set<int> styles;
   double minY = 1e9, maxY = -1e9, minWorldX = 1e9, maxWorldX = -1e9;
@@ -264,6 +360,9 @@ void checkLog(const std::string& path, const std::string& session, Totals& t, st
       int menu = int(num("menuState"));
       t.pauseRows += menu == 1 || menu == 2;
       t.shopRows += menu == 3;
+      t.optionsRows += menu == 4;
+      const int look = morvu::weaponLookOf(int(num("weapon")));
+      t.looks.insert(look == 0 ? 0 : look == 5 ? 2 : 1);
     }
     t.defeatRows += screen == "defeat";
     t.titleRows += screen == "title";
@@ -367,6 +466,9 @@ int main(int argc, char** argv) {
   for (const char* folder : {"bmp", "acobmp", "se", "data"})
     fs::create_directory_symlink(fs::absolute(fs::path(gameDir) / folder), fs::path(root) / folder);
   signal(SIGALRM, onAlarm);
+  // The sessions change OPTIONS and KEY CONFIG: in a settings folder of the soak's own.
+  fs::create_directories(work + "/settings");
+  setenv("XDG_CONFIG_HOME", (work + "/settings").c_str(), 1);
 
   SoakRandom random(seed);
   Totals t;
@@ -379,12 +481,17 @@ int main(int argc, char** argv) {
     length = std::max(length, 1000L);
     std::string name = "session" + std::to_string(t.sessions);
     std::string script = work + "/" + name + ".txt", log = work + "/" + name + ".tsv";
-    std::ofstream(script) << randomScript(random, length);
-    std::vector<std::string> args = {"morvu", "--headless", "--root", root, "--frames", std::to_string(length),
-                                     "--input", script, "--state-log", log};
+    const bool merchant = std::string(start.what) == "merchant";
+    std::ofstream(script) << (merchant ? merchantScript(random, length) : randomScript(random, length));
+    std::vector<std::string> args = {"morvu", "--headless", "--root", root, "--save-dir", root + "/savedata",
+                                     "--frames", std::to_string(length), "--input", script, "--state-log", log};
     int style = random.below(3);
     std::string what = start.what;
-    if (std::string(start.what) != "title") {
+    if (merchant) {
+      writeMerchantSlot(root + "/savedata", style, random.below(5));
+      t.styles.insert(style);
+      what += ", style " + std::to_string(style);
+    } else if (std::string(start.what) != "title") {
       args.insert(args.end(), {"--style", std::to_string(style), "--difficulty", std::to_string(random.below(5))});
       args.insert(args.end(), start.args.begin(), start.args.end());
       t.styles.insert(style);
@@ -429,11 +536,11 @@ int main(int argc, char** argv) {
   for (int s : t.stages) stages += (stages.empty() ? "" : " ") + std::to_string(s);
   std::printf(
       "soak: %ld pad samples in %ld sessions, %.0f s (%.0f a second); play %ld, title %ld, pause menu %ld, "
-      "shop %ld, defeat screen %ld samples\n"
+      "OPTIONS from it %ld, shop %ld, defeat screen %ld samples; %zu styles' looks worn\n"
       "soak: stages visited: %s; %zu styles started; saved slots loading: %d (last check)\n"
       "soak: her stage x %.0f..%.0f, y %.0f..%.0f; heap allocations in play after the warm-up: %ld\n",
       t.samples, t.sessions, seconds, double(t.samples) / std::max(seconds, 1e-9), t.playRows, t.titleRows,
-      t.pauseRows, t.shopRows, t.defeatRows, stages.c_str(), t.styles.size(), slotsSaved, t.minWorldX, t.maxWorldX,
+      t.pauseRows, t.optionsRows, t.shopRows, t.defeatRows, t.looks.size(), stages.c_str(), t.styles.size(), slotsSaved, t.minWorldX, t.maxWorldX,
       t.minY, t.maxY, t.lateAllocations);
   if (!MORVU_SOAK_COUNTS_ALLOCATIONS) std::printf("soak: allocations are not counted under AddressSanitizer\n");
   if (t.problems) {
