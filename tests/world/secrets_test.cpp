@@ -32,6 +32,8 @@ void newHeroine(Game& g) {
   recomputeMaxima(g.heroine);
   g.heroine.stats.HP = g.heroine.stats.MHP;
   g.front.currentSlot = 0;
+  g.world.stageId = kFirstStage;
+  setPendingEntry(g, kTownEntryCameraX, kTownEntryY, kTownEntryScreenX);
 }
 
 // The game as a save and a load through the slot's bytes would leave it.
