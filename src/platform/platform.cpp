@@ -265,7 +265,7 @@ int Platform::ProcessMessage() {
       }
     }
     // A pointer left still over the window stops covering the play after a while.
-    if (SDL_GetTicks() - m.pointerMovedAt > kPointerIdleMs && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)
+    if (SDL_GetTicks() - m.pointerMovedAt > Impl::kPointerIdleMs && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE)
       SDL_ShowCursor(SDL_DISABLE);
   }
   if (stopSignalled) {
