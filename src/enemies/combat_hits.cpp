@@ -7,7 +7,10 @@
 #include "play/items.h"
 #include "play/stats.h"
 #include "platform/platform.h"
+#include "play/heroine_move.h"
 #include "shell/game.h"
+#include "world/bosses.h"
+#include "world/gates.h"
 
 namespace morvu {
 
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int32_t kCriticalMark = 100000;  // a damage number above this is a critical hit
 constexpr int kPopupHoldOff = 20;          // frames before a slot's next number may be written
+constexpr int kSealBrokenFrames = 600;     // 3 s
 
 // A hit may only write the next damage-number entry when it is free or has
 // been showing for more than 20 frames; this is what spaces hits out.
@@ -55,6 +59,10 @@ void landHit(const CombatView& v, EnemySlot& s, int32_t damage, bool critical) {
     s.state = SlotDying;
     s.dyingFrame = 0;
     HeroineStats& st = g.heroine.stats;
+    if (const Boss* boss = bossOfKind(v.kind)) {
+      st.progress.bossesBeaten |= bossBit(v.kind);
+      if (boss->required) showPlayNotice(g, Txt::PlaySealBroken, kSealBrokenFrames);
+    }
     st.exp = addCapped(st.exp, v.p.exp);
     st.money = addCapped(st.money, v.p.money);
   }
@@ -172,11 +180,15 @@ void takeHeroineHits(const CombatView& v, EnemySlot& s, int j, const HitRules& r
 void strikeHeroine(const CombatView& v, double k1, double k2, double e) {
   Game& g = v.g;
   const Heroine& h = v.h;
+  // Just hurt, she cannot be hurt again until she has recovered: a foe in
+  // contact would otherwise drain her faster than a player can react.
+  if (h.hurtTimer > 0) return;
   const int32_t def = defenceFigure(h.stats.baseVIT, h.stats.level, h.derived.defTotal);
   int32_t damage = int32_t(randomFactor(g, 90, 110) * k2 * (k1 * v.p.atk - def));
   if (randomR(g) < (h.derived.AGI - v.p.hit) * e && randomR(g) > 7) damage = 0;
   if (damage < 0) damage = 0;
   heroineTakesHit(g, damage);
+  if (damage > 0) g.heroine.hurtTimer = kHitRecoveryFrames;
 }
 
 }  // namespace morvu

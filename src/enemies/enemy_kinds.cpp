@@ -2,6 +2,7 @@
 #include <array>
 
 #include "enemies/enemy_groups.h"
+#include "enemies/enemy_kinds.h"
 #include "shell/manifest.h"
 
 namespace morvu {
@@ -61,6 +62,8 @@ constexpr std::array<EnemyKind, kKindCount> kKinds = {{
     {"dire wolf", F::Standard, M::Leaper, 1.9f, 14, 62, 56, 48, 40, false, false, false, false, false},
     {"wolf lord", F::Large, M::Leaper, 1.9f, 38, 63, 96, 78, 40, false, false, false, false, false},
 }};
+
+static_assert(kindIndex(Kind::WolfLord) + 1 == kKindCount, "every kind has a name");
 
 constexpr bool sheetsAgreeWithManifest() {
   for (int k = 0; k < kKindCount; ++k)

@@ -101,6 +101,8 @@ struct Heroine {
   int8_t atScrollEdge = 0;  // the camera rests at a stage limit
   int32_t climbPhase = 0;
   float walkSpeed = 0;
+  int16_t airFrames = 0;    // frames since she walked off the ground (a jump sets it past the grace)
+  int16_t jumpBuffer = 0;   // frames a jump pressed in the air still waits to fire on landing
 
   // ---- attacks ----
   int32_t weaponLook = LookMace;
@@ -141,6 +143,9 @@ struct Heroine {
   HeroineStats stats;
   DerivedStats derived;
   VisitedStages visited;
+
+  // Frames left in which no enemy can hurt her again after a hit (she flashes).
+  int32_t hurtTimer = 0;
 
   // ---- the figures of the hits she takes ----
   std::array<DamageNumber, kHeroineDamageNumbers> damageNumbers{};

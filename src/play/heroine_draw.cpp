@@ -13,12 +13,14 @@ namespace morvu {
 namespace {
 
 constexpr int kCastWindow = 150;  // frames a skill holds her in the casting pose
+constexpr int kHurtFlashFrames = 12;  // while she recovers from a hit she shows and hides every 60 ms
 
 int positiveMod(int64_t v, int m) { return int(((v % m) + m) % m); }
 
 // Cells are drawn with their top-left 64 left of and 67 above her centre.
 void drawCell(Game& g, int cell, bool mirrored, int top = 67, int left = 64) {
   const Heroine& h = g.heroine;
+  if (h.hurtTimer > 0 && g.play.menuState == MenuState::None && h.hurtTimer / kHurtFlashFrames % 2 == 1) return;
   cell = std::clamp(cell, 0, int(g.img.heroine.size()) - 1);
   int x = int(h.x - float(left)), y = int(h.y - float(top));
   if (mirrored) g.dx.DrawTurnGraph(x, y, g.img.heroine[size_t(cell)], 1);

@@ -24,6 +24,8 @@ bool readyToAct(const Heroine& h) { return !h.attacking && skillsReleased(h); }
 
 void leaveGround(Heroine& h, float vy) {
   h.vy = vy;
+  h.airFrames = kCoyoteFrames + 1;
+  h.jumpBuffer = 0;
   h.airState = 1;
   h.airSteer = 0;
   h.jumpCutEarly = 0;
@@ -75,11 +77,27 @@ void steerInAir(Game& g) {
   }
 }
 
+// A jump is forgiven both ways: pressed just after she walked off an edge it
+// still launches, pressed just before she lands it fires on landing.
 void jumpOrLetGo(Game& g) {
   Heroine& h = g.heroine;
-  if (!pressed(g, g.buttons.jump()) || !readyToAct(h)) return;
-  if (h.airState == 0) leaveGround(h, kJumpLaunch);
-  else if (h.airState == 2) leaveGround(h, 0);
+  const bool jump = pressed(g, g.buttons.jump());
+  if (h.airState == 0) {
+    h.airFrames = 0;
+    if ((jump || h.jumpBuffer > 0) && readyToAct(h)) leaveGround(h, kJumpLaunch);
+    h.jumpBuffer = 0;
+    return;
+  }
+  if (h.airState == 2) {
+    h.jumpBuffer = 0;
+    if (jump && readyToAct(h)) leaveGround(h, 0);
+    return;
+  }
+  if (h.airFrames <= kCoyoteFrames) h.airFrames += 1;
+  if (h.jumpBuffer > 0) h.jumpBuffer -= 1;
+  if (!jump) return;
+  if (h.airFrames <= kCoyoteFrames && readyToAct(h)) leaveGround(h, kJumpLaunch);
+  else h.jumpBuffer = kJumpBufferFrames;
 }
 
 // Letting go of the jump button early adds extra shares of gravity while she
@@ -113,13 +131,6 @@ bool skillsReleased(const Heroine& h) {
          (h.holyPhase != 1 || h.holyTime > 156);
 }
 
-bool isWaterStage(int stageId) {
-  switch (stageId) {
-    case 41: case 42: case 43: case 44: case 45: case 47: case 53: return true;
-    default: return false;
-  }
-}
-
 void updateHeroine(Game& g) {
   Heroine& h = g.heroine;
   if (g.play.stopRequest) {
@@ -130,6 +141,7 @@ void updateHeroine(Game& g) {
   if (h.airState == 0 || h.airState == 2) h.vx = 0;
   h.stepY = 0;
   if (h.forcedStill) h.vx = 0;
+  if (h.hurtTimer > 0) h.hurtTimer -= 1;
 
   h.walkSpeed = float(h.derived.AGI) / 170.0f + 1.2f;
   if (isWaterStage(g.world.stageId) && h.y > kWaterLine) h.walkSpeed /= 2;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "play/heroine.h"
+#include "world/stage_rules.h"
 
 namespace morvu {
 
@@ -12,14 +13,18 @@ struct Game;
 constexpr float kJumpLaunch = -2.95f;  // px/frame
 constexpr float kGravity = 0.036f;     // px/frame per frame
 constexpr float kFallCap = 3.0f;       // px/frame
+// A jump pressed this many frames after she walked off an edge still launches
+// (80 ms: she has fallen 4.6 px by then, her jump's height is 121 px).
+constexpr int kCoyoteFrames = 16;
+// A jump pressed this many frames before she lands fires on landing (100 ms).
+constexpr int kJumpBufferFrames = 20;
+// After a hit that hurts, no enemy can hurt her for this many frames (0.75 s).
+constexpr int kHitRecoveryFrames = 150;
 constexpr float kScreenCentreX = 320;  // her screen x while the view scrolls
 constexpr float kPitLine = 544;        // y below which she has left the stage
-constexpr float kWaterLine = 288;      // y below which water stages slow her
 
 // True when no skill is in its casting window: actions need it.
 bool skillsReleased(const Heroine& h);
-// Stages whose lower part is under water.
-bool isWaterStage(int stageId);
 
 // One frame of movement with the action starts (menu closed).
 void updateHeroine(Game& game);

@@ -7,6 +7,8 @@
 #include "play/glyphs.h"
 #include "play/stats.h"
 #include "shell/game.h"
+#include "shell/text_wrap.h"
+#include "shell/texts.h"
 
 namespace morvu {
 namespace {
@@ -88,6 +90,25 @@ void drawStageFadeIn(Game& g) {
   g.dx.DrawBox(0, 0, 640, 480, colour(0, 0, 16), 1);
   g.dx.SetDrawBlendMode(0, 0);
   fade -= 1;
+}
+
+void drawPlayNotice(Game& g) {
+  PlayState& p = g.play;
+  if (p.noticeTimer <= 0) return;
+  if (p.menuState == MenuState::None) p.noticeTimer -= 1;
+  const char* text = tr(g, Txt(p.noticeText));
+  g.dx.SetFontSize(16);
+  TextLine lines[3];
+  const int count = wrapText(g.dx, text, 560, lines, 3);
+  constexpr int kTop = 84;
+  g.dx.SetDrawBlendMode(1, 176);
+  g.dx.DrawBox(32, kTop, 608, kTop + 12 + 20 * count, colour(0, 0, 16), 1);
+  g.dx.SetDrawBlendMode(0, 0);
+  for (int i = 0; i < count; ++i) {
+    const int width = g.dx.GetDrawStringWidth(text + lines[i].start, lines[i].length);
+    g.dx.DrawFormatString(320 - width / 2, kTop + 6 + 20 * i, colour(255, 236, 160), "%.*s", lines[i].length,
+                          text + lines[i].start);
+  }
 }
 
 void heroineTakesHit(Game& g, int32_t damage) {

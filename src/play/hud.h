@@ -21,5 +21,7 @@ void drawHeroineDamageNumbers(Game& game);
 void drawHpSpMoney(Game& game);
 void drawLevelAndExp(Game& game);
 void drawStageFadeIn(Game& game);
+// The message over play (a sealed way, a seal broken), while its time lasts.
+void drawPlayNotice(Game& game);
 
 }  // namespace morvu

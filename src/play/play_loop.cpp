@@ -5,6 +5,7 @@
 #include "enemies/enemy_groups.h"
 #include "enemies/enemy_passes.h"
 #include "platform/platform.h"
+#include "play/chests.h"
 #include "play/guide.h"
 #include "play/heroine_draw.h"
 #include "play/heroine_move.h"
@@ -20,8 +21,10 @@
 #include "shell/save_data.h"
 #include "shell/sequences.h"
 #include "shell/title.h"
+#include "world/bosses.h"
 #include "world/camera.h"
 #include "world/exits.h"
+#include "world/gates.h"
 #include "world/music.h"
 #include "world/stage.h"
 
@@ -88,7 +91,9 @@ FrameEnd playOneFrame(Game& g) {
     runEnemyBehaviour(g);
   }
   drawBackgroundLayers(g);
+  drawGateSigns(g);
   drawServiceSpots(g);
+  runChests(g);
   if (exchangeCombat(g)) return FrameEnd::CutShort;
   drawHeroine(g);
   if (runEdgeExits(g)) return FrameEnd::CutShort;
@@ -104,6 +109,7 @@ FrameEnd playOneFrame(Game& g) {
   drawHpSpMoney(g);
   checkLevelUp(g);
   drawLevelAndExp(g);
+  drawPlayNotice(g);
   drawStageFadeIn(g);
   runOpenMenu(g);
   g.dx.ScreenFlip();
@@ -181,6 +187,8 @@ void startNewGame(Game& g) {
   const StartSettings& start = g.start;
   Heroine& h = g.heroine;
   startNewHeroine(h, start.style, start.difficulty);
+  if (start.bossesBeaten)
+    for (const Boss& b : kBosses) h.stats.progress.bossesBeaten |= bossBit(b.kind);
   applyWeaponStyle(g);
   // A game begun from the command line belongs to no slot and is not saved.
   g.front.currentSlot = -1;

@@ -28,6 +28,10 @@ struct PlayState {
   int32_t statusTimer = 0;   // level-up flourish; kStatusWithoutFlourish when opened from the pause menu
   int32_t statusFrames = 0;  // frames the status screen has been shown (cursor animation)
   int8_t leaveGame = 0;      // EXIT chosen: the loop winds down after this frame
+  // A message shown over play (a sealed way, a seal broken): a text id and the
+  // frames it still shows; noticeTimer 0 shows nothing.
+  uint16_t noticeText = 0;
+  int32_t noticeTimer = 0;
   int8_t pausePage = 0;      // PausePage: the rows, the map, or a YES/NO question
   int8_t pauseAnswer = 0;    // the question's cursor: 0 NO (where it opens), 1 YES
   int8_t shownRegion = -1;   // the region of the stage she was last in; -1 before the first stage

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "play/items.h"
 #include "shell/game.h"
+#include "world/secrets.h"
 
 namespace morvu {
 namespace {
@@ -73,10 +74,10 @@ Figures figuresOf(const HeroineStats& s, const DerivedStats& d, int32_t weaponPo
 }
 
 int32_t maxHPFor(const HeroineStats& s, const DerivedStats& d) {
-  return d.mhpBonus + 8 * s.level + 12 * s.baseVIT + square((s.level + s.baseVIT) / 5) + 600;
+  return chestRaise(s.progress.chestsOpened, Reward::MaxHP) + d.mhpBonus + 8 * s.level + 12 * s.baseVIT + square((s.level + s.baseVIT) / 5) + 600;
 }
 int32_t maxSPFor(const HeroineStats& s, const DerivedStats& d) {
-  return 6 * d.INT + 4 * s.level + square((s.level + d.INT) / 10) + 200;
+  return chestRaise(s.progress.chestsOpened, Reward::MaxSP) + 6 * d.INT + 4 * s.level + square((s.level + d.INT) / 10) + 200;
 }
 
 void recomputeMaxima(Heroine& h) {

@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/menu_cursor.h"
 #include "shell/texts.h"
+#include "world/secrets.h"
 
 namespace morvu {
 namespace {
@@ -44,6 +45,26 @@ void drawFlourish(Game& g, int t) {
   g.dx.SetDrawBlendMode(0, 0);
 }
 
+// What she has found off the path, region by region (chests and shortcuts).
+void drawSecretsFound(Game& g) {
+  constexpr int kLeft = 522, kTop = 80, kRight = 638, kRowHeight = 20;
+  constexpr Txt kNames[kRegionCount] = {Txt::SecretsFields, Txt::SecretsUnderground, Txt::SecretsCoast,
+                                        Txt::SecretsSnowfields};
+  const Progress& p = g.heroine.stats.progress;
+  const uint32_t white = Platform::GetColor(255, 255, 255);
+  g.dx.SetDrawBlendMode(1, 96);
+  g.dx.DrawBox(kLeft, kTop, kRight, kTop + kRowHeight * (kRegionCount + 1) + 6, Platform::GetColor(0, 0, 0), 1);
+  g.dx.SetDrawBlendMode(0, 0);
+  g.dx.DrawFormatString(kLeft + 4, kTop + 2, white, "%s", tr(g, Txt::StatusSecrets));
+  for (int r = 0; r < kRegionCount; ++r) {
+    const Found f = secretsFound(p.chestsOpened, p.shortcutsOpened, Region(r));
+    const int y = kTop + 2 + kRowHeight * (r + 1);
+    g.dx.DrawFormatString(kLeft + 4, y, white, "%s", tr(g, kNames[r]));
+    g.dx.DrawFormatString(kLeft + 70, y, f.found == f.total ? Platform::GetColor(255, 230, 120) : white, "%d/%d",
+                          f.found, f.total);
+  }
+}
+
 void drawStatusWindow(Game& g) {
   const PlayState& p = g.play;
   Heroine& h = g.heroine;
@@ -52,6 +73,7 @@ void drawStatusWindow(Game& g) {
   Figures preview;
   bool hasPreview = statusPreview(h, p.menuCursor, preview);
   drawEquipmentPanel(g, now, hasPreview ? &preview : nullptr);
+  drawSecretsFound(g);
 
   // Opaque: the figures must read the same over any street or sky.
   g.dx.DrawBox(200, 80, 515, 355, Platform::GetColor(0, 0, 24), 1);

@@ -31,6 +31,7 @@ struct StartSettings {
   bool customEntry = false;
   bool noEnemies = false;  // stages load without their enemies (level work, travel tests)
   bool skipTitle = false;  // start the new game at once, without the title
+  bool bossesBeaten = false;  // the new game starts with every boss beaten (level work, travel over gates)
   float entryCameraX = 2096, entryY = 192, entryScreenX = 320;
 };
 

@@ -60,6 +60,7 @@ const char* checkRecord(const SlotRecord& r, int slot) {
   s.level = r.level;
   s.statPoints = r.statPoints;
   s.difficulty = r.difficulty;
+  s.progress = r.progress;  // the chests opened raise the maxima
   // Points and statistics first: the maxima below are computed from them.
   if (!pointsAccountedFor(s)) return "its statistics or points are more than its level gives";
   // The maxima are recomputed only now and then, so they may lag behind her

@@ -42,6 +42,7 @@ constexpr const char* kUsage =
     "  --style N --difficulty N   fighting style (0-2) and difficulty (0-4) of a new game\n"
     "  --stage N --entry CAMX,Y,SCREENX   start the new game in stage N at that entry\n"
     "  --no-enemies          stages load without their enemies\n"
+    "  --bosses-beaten       the new game starts with every boss beaten and every gate open\n"
     "  --no-drawing          headless: draw only the frames wanted as screenshots (faster)\n"
     "  --skip-title          start a new game at once (so do the four options above);\n"
     "                        such a game belongs to no save slot and is not saved\n"
@@ -142,6 +143,9 @@ int parseCommandLine(int argc, char** argv, CommandLine& cl) {
       else cl.start.stage = int(n);
     } else if (a == "--no-enemies") {
       cl.start.noEnemies = true;
+    } else if (a == "--bosses-beaten") {
+      cl.start.bossesBeaten = true;
+      cl.start.skipTitle = true;
     } else if (a == "--entry") {
       const char* v = value();
       float cam, y, sx;

@@ -49,6 +49,14 @@ constexpr TextPair kTexts[] = {
     {"はい", "Yes"},
     {"いいえ", "No"},
     {"Ruma が足りません", "Not enough Ruma"},
+    {"宝箱: %d Ruma を手に入れた", "Chest: %d Ruma"},
+    {"宝箱: 最大HPが %d 上がった", "Chest: max HP +%d"},
+    {"宝箱: 最大SPが %d 上がった", "Chest: max SP +%d"},
+    {"ひみつ", "Secrets"},
+    {"野原", "Fields"},
+    {"地下", "Caves"},
+    {"海辺", "Coast"},
+    {"雪原", "Snow"},
     {"(失うもの: %s)", "(given up: %s)"},
     {"差額の %d Ruma は戻りません", "the %d Ruma left over are not paid back"},
 
@@ -98,6 +106,14 @@ constexpr TextPair kTexts[] = {
 
     {"%s でスタート", "Press %s to start"},
     {" または ", " or "},
+
+    {"封印が道を閉ざしている。地下と海岸の主を倒すと開く。",
+     "A seal bars the way. It opens once the lords of the underground and the coast have fallen."},
+    {"骸骨の王が倒れるまで、この先への道は開かない。", "The way on stays sealed until the skeleton lord falls."},
+    {"扉は閉ざされている。狼の王を倒せ。", "The door is sealed. Beat the wolf lord to pass."},
+    {"封印がひとつ解けた。", "A seal is broken."},
+    {"聖なる光は大きな敵に何度も当たり、INT で強くなる。主は近づいた者だけを打つ。",
+     "The holy light strikes a large foe many times, and INT makes it stronger. Lords strike only those close by."},
 
     {"別のスロットのファイルです", "it belongs to another slot"},
     {"ステージ番号が不明です", "its stage number is unknown"},

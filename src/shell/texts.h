@@ -22,9 +22,10 @@ enum class Txt : uint16_t {
   // the shop
   ShopMaces, ShopArmour, ShopShields, ShopAccessories, ShopBooks, ShopClaws,
   ShopStatusRise, ShopPrice, ShopTradeIn, ShopBuyThis, ShopPay, ShopYesNo, ShopYes, ShopNo, ShopTooPoor,
+  // chests, and the secrets found per region on the status screen
+  ChestMoney, ChestMaxHP, ChestMaxSP, StatusSecrets, SecretsFields, SecretsUnderground, SecretsCoast, SecretsSnowfields,
   ShopLoses,     // "%s" the bonuses of the worn item given up
   ShopNoChange,  // "%d" Ruma of a trade-in worth more than the new item, not paid back
-
   // messages on the title
   MsgConfigNotSaved, MsgGalleryNotSaved, MsgOptionsNotSaved, MsgSlotNotSaved, MsgSlotRefused, MsgSlotRefusedBackup, MsgSlotNotMovedAside,
   // OPTIONS
@@ -35,6 +36,8 @@ enum class Txt : uint16_t {
   CardHolyLight, CardRest, CardPause, CardClose,
   // the attract screen
   AttractPress, AttractOr,
+  // messages in play: sealed ways, a seal broken, the lesson of the lords
+  PlaySealedArenas, PlaySealedLord, PlaySealedDoor, PlaySealBroken, PlayBossLesson,
   // why a save slot was refused (the English is what the slot check returns)
   WhyOtherSlot, WhyStage, WhyLevel, WhyHpSp, WhyStatistics, WhyExpMoney, WhyEquipment, WhyDifficulty, WhyEntry,
   WhyMissing, WhyShort, WhyLong, WhyProgress,

@@ -6,10 +6,9 @@
 #include <span>
 
 #include "play/heroine.h"
+#include "world/stage_rules.h"
 
 namespace morvu {
-
-enum class Region : uint8_t { Fields, Underground, Coast, Snowfields };
 
 struct Boss {
   int kind;
@@ -20,7 +19,7 @@ struct Boss {
 };
 
 constexpr Boss kBosses[] = {
-    {.kind = 31, .stage = 25, .region = Region::Underground, .required = true, .expectedLevel = 20},  // bat lord
+    {.kind = 31, .stage = 36, .region = Region::Underground, .required = true, .expectedLevel = 20},  // bat lord
     {.kind = 19, .stage = 36, .region = Region::Underground, .required = true, .expectedLevel = 28},  // golden beetle
     {.kind = 18, .stage = 43, .region = Region::Coast, .required = true, .expectedLevel = 32},        // elder mandrake
     {.kind = 0, .stage = 53, .region = Region::Coast, .required = true, .expectedLevel = 36},         // marsh giant

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "world/stage_rules.h"
 #include "world/tile_map.h"
 
 namespace morvu {
@@ -31,17 +32,6 @@ void drawSnowTiling(Game& game, float fx, float fy) {
   game.dx.DrawGraph(a - kScreenWidth, b, h, 0);
   game.dx.DrawGraph(a, b - kScreenHeight, h, 0);
   game.dx.DrawGraph(a - kScreenWidth, b - kScreenHeight, h, 0);
-}
-
-enum class Overlay { None, Water, Snow, DoubleSnow, HeavySnow };
-
-Overlay overlayOf(int stageId) {
-  switch (stageId) {
-    case 41: case 42: case 43: case 44: case 45: case 47: case 53: return Overlay::Water;
-    case 54: case 55: case 65: return Overlay::Snow;
-    case 57: case 58: return Overlay::DoubleSnow;
-    default: return stageId >= 59 && stageId <= 64 ? Overlay::HeavySnow : Overlay::None;
-  }
 }
 
 }  // namespace
@@ -88,7 +78,7 @@ void drawBackgroundLayers(Game& game) {
 
 void drawStageOverlays(Game& game) {
   WorldState& w = game.world;
-  Overlay o = overlayOf(w.stageId);
+  Overlay o = stageOverlay(w.stageId);
   if (o == Overlay::None) return;
   if (o == Overlay::Water) {
     game.dx.SetDrawBlendMode(1, 128);

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "play/heroine_move.h"
 #include "shell/game.h"
+#include "world/gates.h"
 #include "world/stage.h"
 
 namespace morvu {
@@ -86,6 +87,7 @@ bool runEdgeExits(Game& game) {
   const EdgeExit& left = w.exits[ExitLeft];
   const EdgeExit& right = w.exits[ExitRight];
   const int32_t screenX = int32_t(h.x);
+  if (holdAtSealedEdge(game)) return false;
   if (top.enabled == 1 && h.airState == 2 && h.y < kTopLine) {
     leaveBy(game, top, top.y >= 0 ? top.y : kTopArrivalY, screenX);
     return true;
@@ -117,9 +119,16 @@ bool runDoors(Game& game) {
     game.dx.DrawGraph(int(d.x - 64 - w.cameraX), int(d.y - 36), game.img.warp[size_t(cell)], 1);
     if (!(game.pad.pressed & pad::kUp) || game.play.menuState != MenuState::None || !heroineAtDoor(game, d))
       continue;
+    if (const Gate* gate = gateOn(w.stageId, kDoorWay + j);
+        gate && waySealed(game.heroine.stats.progress, w.stageId, kDoorWay + j)) {
+      showPlayNotice(game, gate->sealedText, 600);
+      game.pad.pressed = 0;
+      continue;
+    }
     w.entryCameraX = d.entryCameraX;
     w.entryY = d.entryY;
     w.entryScreenX = d.entryScreenX;
+    if (d.tag > 0) game.heroine.stats.progress.shortcutsOpened |= 1u << (d.tag - 1);
     game.pad.pressed = 0;
     if (d.targetStage == kEndingStage) return true;
     loadStage(game, d.targetStage);

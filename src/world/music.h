@@ -1,12 +1,10 @@
 // One looping music track per stage number.
 #pragma once
+#include "world/stage_rules.h"
 
 namespace morvu {
 
 struct Game;
-
-// The track (1 to 6) of a stage number.
-int stageTrack(int stageId);
 
 // Starts the track of game.world.stageId unless it is already playing (then
 // it goes on without a break).

@@ -1,8 +1,12 @@
 #include "world/stage.h"
 
+#include <cstdint>
+
 #include "enemies/enemy_groups.h"
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "world/bosses.h"
+#include "world/gates.h"
 #include "world/music.h"
 #include "world/stage_catalogue.h"
 #include "world/stage_setters.h"
@@ -91,9 +95,26 @@ void resetStage(Game& game) {
 
   h.airState = 1;
   h.vy = 0;
+  h.airFrames = INT16_MAX;  // arriving is not walking off an edge: no late jump
+  h.jumpBuffer = 0;
+  h.hurtTimer = 0;
   game.play.stopRequest = 1;
   game.dx.SetDrawBright(255, 255, 255);
 }
+
+namespace {
+
+// Entering a stage where a lord still waits, she is told how lords are beaten.
+void tellBossLesson(Game& game, int stageId) {
+  constexpr int kLessonFrames = 1200;  // 6 s
+  for (const Boss& b : kBosses)
+    if (b.stage == stageId && !bossBeaten(game.heroine.stats.progress, b.kind) && !game.start.noEnemies) {
+      showPlayNotice(game, Txt::PlayBossLesson, kLessonFrames);
+      return;
+    }
+}
+
+}  // namespace
 
 void loadStage(Game& game, int stageId) {
   resetStage(game);
@@ -107,6 +128,7 @@ void loadStage(Game& game, int stageId) {
   freeBackground(game);
   if ((h.y > kArrivalBelow || h.y < kArrivalAbove) && h.x == kLadderArrivalX) h.airState = 2;
   runStageLoader(game, stageId);
+  tellBossLesson(game, stageId);
   prepareNextStages(game);
 }
 

@@ -1,67 +1,18 @@
-// The stages beyond the fields, each one table: service spots, doors, enemy
-// placements and edge exits, set in that order like every loader's (the
-// spawners draw random numbers, so the order of placements is part of a stage).
+// The stages beyond the fields, one set of rows each.
 //
 // The regions rise in strength: the underground below stage 22 (23-25, the
 // arena 36), the coast through the town's west door (37, 41, 43, the arena 53;
 // 41, 43 and 53 stand in water to the line at y 288), and the snowfields
 // through the town's east door (54, 57, 60, the arenas 71 and 72). The
 // ending door stands behind the last arena's lord.
-#include <array>
-#include <span>
-
-#include "enemies/enemy_spawn.h"
-#include "shell/game.h"
-#include "world/stage_regions.h"
-#include "world/stage_setters.h"
+#include "world/stage_rows.h"
 
 namespace morvu {
 
 namespace {
 
-enum Kind : int {
-  MarshGiant = 0, MarshTitan = 1, Frog = 3, Roach = 4, GiantRoach = 5, Polyp = 6, RollingShell = 8, Anemone = 9,
-  Toad = 12, PoisonMushroom = 14, WalkingTree = 23, Viper = 16, Serpent = 17, ElderMandrake = 18, GoldenBeetle = 19, ElderTree = 25,
-  Buzzer = 28, QueenBuzzer = 30, BatLord = 31, CaveBat = 32, BloodBat = 33, Skeleton = 34, SkeletonKnight = 35,
-  SkeletonArcher = 36, SkeletonMarksman = 37, SkeletonLord = 38, GreyWolf = 39, DireWolf = 40, WolfLord = 41,
-};
+using enum Kind;
 
-struct Placement {
-  Kind kind;
-  float x, y;
-};
-
-struct Exit {
-  ExitSide side;
-  int32_t cameraX;
-  int32_t targetStage;
-  int32_t screenX;  // left and right exits; top and bottom ones keep hers
-};
-
-struct Door {
-  int slot;
-  float x, y;
-  int32_t entryCameraX, entryY, targetStage, entryScreenX;
-};
-
-struct Spot {
-  int index;  // also the shop's stock
-  int32_t x, y;
-};
-
-struct StageContent {
-  int id;
-  std::span<const Spot> spots;
-  std::span<const Door> doors;
-  std::span<const Placement> enemies;
-  std::span<const Exit> exits;
-};
-
-constexpr int32_t kKeepY = -1;            // every exit keeps the side's default arrival height
-constexpr int32_t kLadderScreenX = 320;   // stored by top and bottom exits, never used
-// Arriving from the west or east end of a stage of seven strips or of an arena of four.
-constexpr int32_t kWestEnd = 672, kFromWest = 3;
-constexpr int32_t kEastEnd = 4448, kArenaEastEnd = 2528, kFromEast = 637;
 // The shaft between the upper caverns and the deep galleries (column 146).
 constexpr int32_t kShaftCameraX = 4368;
 
@@ -72,36 +23,35 @@ constexpr Placement kEnemies23[] = {
     {SkeletonArcher, 3440, 152}, {Roach, 3920, 312}, {Viper, 4080, 312}, {CaveBat, 4432, 232},
     {Skeleton, 4880, 312},
 };
-constexpr Exit kExits23[] = {{ExitLeft, kEastEnd, 22, kFromEast}, {ExitBottom, kShaftCameraX, 24, kLadderScreenX}};
+constexpr StageExit kExits23[] = {{ExitLeft, kEastEnd, 22, kFromEast}, {ExitBottom, kShaftCameraX, 24, kLadderScreenX}};
 
 // The deep galleries: the caverns' kinds again at the shaft's foot (where a
 // beaten heroine is put back), the first deep kinds farther in, one of each;
 // the blood bats, which no swing of a heroine new to the deep can touch, wait
-// in the crypt halls beyond the merchant.
+// in the harbour.
 constexpr Placement kEnemies24[] = {
     {Roach, 4880, 344}, {Skeleton, 4496, 344}, {CaveBat, 3792, 264}, {PoisonMushroom, 3696, 344},
     {Viper, 3216, 184}, {SkeletonArcher, 2576, 248}, {CaveBat, 2416, 168}, {Skeleton, 1616, 280},
     {GiantRoach, 1776, 280}, {Viper, 1168, 280}, {CaveBat, 1456, 200},
 };
-constexpr Exit kExits24[] = {{ExitLeft, kEastEnd, 25, kFromEast}, {ExitTop, kShaftCameraX, 23, kLadderScreenX}};
+constexpr StageExit kExits24[] = {{ExitLeft, kEastEnd, 25, kFromEast}, {ExitTop, kShaftCameraX, 23, kLadderScreenX}};
 
 // The underground's merchant waits at the east end of the crypt halls.
-constexpr Spot kSpots25[] = {{1, 4816, 288}};
+constexpr ServiceSpot kSpots25[] = {{1, 4816, 288}};
 constexpr Placement kEnemies25[] = {
-    {Skeleton, 4016, 312}, {BloodBat, 3696, 232}, {SkeletonArcher, 2800, 152}, {GiantRoach, 3152, 344},
-    {PoisonMushroom, 2320, 248}, {Skeleton, 2000, 344}, {BloodBat, 1680, 264}, {Roach, 1232, 312},
+    {Skeleton, 4016, 312}, {SkeletonArcher, 2800, 152}, {GiantRoach, 3152, 344},
+    {PoisonMushroom, 2320, 248}, {Skeleton, 2000, 344}, {SkeletonArcher, 1680, 312}, {Roach, 1232, 312},
     {Skeleton, 848, 312},
 };
-constexpr Exit kExits25[] = {{ExitLeft, kArenaEastEnd, 36, kFromEast}, {ExitRight, kWestEnd, 24, kFromWest}};
+constexpr StageExit kExits25[] = {{ExitLeft, kArenaEastEnd, 36, kFromEast}, {ExitRight, kWestEnd, 24, kFromWest}};
 
-// The crypt's guards, the golden beetle and the bat lord, meet her at its
-// door; behind them its knights and marksmen, whom no swing of a heroine new
-// to the deep can touch.
+// The crypt's two lords: the bat lord meets her at its door; the golden
+// beetle, the stronger, waits at its far end, so a heroine who has beaten
+// the first may come back for the second.
 constexpr Placement kEnemies36[] = {
-    {SkeletonMarksman, 1136, 344}, {SkeletonKnight, 1520, 344}, {SkeletonMarksman, 1872, 344}, {SkeletonKnight, 2080, 344},
-    {BatLord, 2400, 234}, {GoldenBeetle, 2656, 344},
+    {GoldenBeetle, 1136, 344}, {Skeleton, 1520, 344}, {SkeletonArcher, 2080, 344}, {BatLord, 2400, 234},
 };
-constexpr Exit kExits36[] = {{ExitRight, kWestEnd, 25, kFromWest}};
+constexpr StageExit kExits36[] = {{ExitRight, kWestEnd, 25, kFromWest}};
 
 // ---- The coast ----
 
@@ -111,28 +61,31 @@ constexpr Placement kEnemies37[] = {
     {RollingShell, 4496, 280}, {Toad, 4816, 280},
 };
 // Back west, the way she came: out at the town's west door.
-constexpr Exit kExits37[] = {{ExitLeft, 2016, 1, 320}, {ExitRight, kWestEnd, 41, kFromWest}};
+constexpr StageExit kExits37[] = {{ExitLeft, 2016, 1, 320}, {ExitRight, kWestEnd, 41, kFromWest}};
 
 constexpr Placement kEnemies41[] = {
     {Polyp, 1424, 376}, {RollingShell, 1680, 280}, {Toad, 2000, 248}, {Serpent, 2704, 248}, {Polyp, 2992, 376},
     {Toad, 3216, 280}, {Polyp, 3728, 376}, {RollingShell, 4176, 280}, {Serpent, 4656, 280},
 };
-constexpr Exit kExits41[] = {{ExitLeft, kEastEnd, 37, kFromEast}, {ExitRight, kWestEnd, 43, kFromWest}};
+constexpr StageExit kExits41[] = {{ExitLeft, kEastEnd, 37, kFromEast}, {ExitRight, kWestEnd, 43, kFromWest}};
 
 // The harbour: the coast's merchant on the quay, and nothing hostile in
 // sight of it, so a heroine back from the ending starts here at ease.
-constexpr Spot kSpots43[] = {{2, 1040, 288}};
+constexpr ServiceSpot kSpots43[] = {{2, 1040, 288}};
+// Farther along the shore the elder mandrake roots in the reeds; blood bats
+// roost over the wade.
 constexpr Placement kEnemies43[] = {
-    {Anemone, 2384, 376}, {Serpent, 2704, 280}, {QueenBuzzer, 3152, 136}, {Toad, 3536, 280}, {Polyp, 3952, 344},
-    {Serpent, 4496, 280}, {QueenBuzzer, 4816, 200},
+    {Anemone, 2384, 376}, {Serpent, 2704, 280}, {BloodBat, 3152, 200}, {Toad, 3536, 280}, {Polyp, 3952, 344},
+    {ElderMandrake, 4304, 344}, {QueenBuzzer, 4816, 200}, {BloodBat, 4560, 232},
 };
-constexpr Exit kExits43[] = {{ExitLeft, kEastEnd, 41, kFromEast}, {ExitRight, kWestEnd, 53, kFromWest}};
+constexpr StageExit kExits43[] = {{ExitLeft, kEastEnd, 41, kFromEast}, {ExitRight, kWestEnd, 53, kFromWest}};
 
-// The elder mandrake roots in the marsh at the arena's west end.
+// The marsh giant meets her in the arena; the marsh titan, a lord no
+// journey needs, sleeps deeper in.
 constexpr Placement kEnemies53[] = {
-    {ElderMandrake, 1200, 344}, {MarshGiant, 1936, 344}, {MarshTitan, 2736, 344},
+    {MarshGiant, 1936, 344}, {MarshTitan, 2736, 344},
 };
-constexpr Exit kExits53[] = {{ExitLeft, kEastEnd, 43, kFromEast}};
+constexpr StageExit kExits53[] = {{ExitLeft, kEastEnd, 43, kFromEast}};
 
 // ---- The snowfields ----
 
@@ -143,36 +96,39 @@ constexpr Placement kEnemies54[] = {
     {SkeletonArcher, 3920, 312}, {GreyWolf, 4656, 312},
 };
 // Back west, the way she came: out at the town's east door.
-constexpr Exit kExits54[] = {{ExitLeft, 2400, 1, 320}, {ExitRight, kWestEnd, 57, kFromWest}};
+constexpr StageExit kExits54[] = {{ExitLeft, 2400, 1, 320}, {ExitRight, kWestEnd, 57, kFromWest}};
 
 // The snowfields' merchant shelters below the cliff.
-constexpr Spot kSpots57[] = {{3, 944, 320}};
+constexpr ServiceSpot kSpots57[] = {{3, 944, 320}};
 constexpr Placement kEnemies57[] = {
     {GreyWolf, 1392, 312}, {GreyWolf, 3216, 344}, {GreyWolf, 3600, 248}, {GreyWolf, 4176, 248},
     {GreyWolf, 4816, 312},
 };
-constexpr Exit kExits57[] = {{ExitLeft, kEastEnd, 54, kFromEast}, {ExitRight, kWestEnd, 60, kFromWest}};
+constexpr StageExit kExits57[] = {{ExitLeft, kEastEnd, 54, kFromEast}, {ExitRight, kWestEnd, 60, kFromWest}};
 
+// The last merchant before the arenas, at the foot of the way on.
+constexpr ServiceSpot kSpots60[] = {{3, 4880, 320}};
 constexpr Placement kEnemies60[] = {
     {GreyWolf, 1360, 312}, {GreyWolf, 2000, 344}, {GreyWolf, 2576, 248}, {GreyWolf, 3056, 248},
     {ElderTree, 3728, 312}, {DireWolf, 4656, 312},
 };
-constexpr Exit kExits60[] = {{ExitLeft, kEastEnd, 57, kFromEast}, {ExitRight, kWestEnd, 71, kFromWest}};
+constexpr StageExit kExits60[] = {{ExitLeft, kEastEnd, 57, kFromEast}, {ExitRight, kWestEnd, 71, kFromWest}};
 
+// The skeleton lord and his guard: a marksman and a knight before him.
 constexpr Placement kEnemies71[] = {
-    {SkeletonLord, 1936, 314},
+    {SkeletonMarksman, 1232, 344}, {SkeletonKnight, 1552, 344}, {SkeletonLord, 1936, 314},
 };
-constexpr Exit kExits71[] = {{ExitLeft, kEastEnd, 60, kFromEast}, {ExitRight, kWestEnd, 72, kFromWest}};
+constexpr StageExit kExits71[] = {{ExitLeft, kEastEnd, 60, kFromEast}, {ExitRight, kWestEnd, 72, kFromWest}};
 
 // The journey ends at the door behind the wolf lord. Passing it saves the
 // slot in the harbour (stage 43), on the quay by the merchant.
-constexpr Door kDoors72[] = {{0, 3024, 320, kWestEnd, 264, kEndingStage, 240}};
+constexpr StageDoor kDoors72[] = {{0, 3024, 320, kWestEnd, 264, kEndingStage, 240}};
 constexpr Placement kEnemies72[] = {
     {WolfLord, 1776, 334},
 };
-constexpr Exit kExits72[] = {{ExitLeft, kArenaEastEnd, 71, kFromEast}};
+constexpr StageExit kExits72[] = {{ExitLeft, kArenaEastEnd, 71, kFromEast}};
 
-constexpr StageContent kRegionStages[] = {
+constexpr StageRows kRegionStages[] = {
     {23, {}, {}, kEnemies23, kExits23},
     {24, {}, {}, kEnemies24, kExits24},
     {25, kSpots25, {}, kEnemies25, kExits25},
@@ -183,34 +139,13 @@ constexpr StageContent kRegionStages[] = {
     {53, {}, {}, kEnemies53, kExits53},
     {54, {}, {}, kEnemies54, kExits54},
     {57, kSpots57, {}, kEnemies57, kExits57},
-    {60, {}, {}, kEnemies60, kExits60},
+    {60, kSpots60, {}, kEnemies60, kExits60},
     {71, {}, {}, kEnemies71, kExits71},
     {72, {}, kDoors72, kEnemies72, kExits72},
 };
 
-void setExit(Game& g, const Exit& e) {
-  switch (e.side) {
-    case ExitTop: setExitTop(g, e.cameraX, kKeepY, e.targetStage, 1, e.screenX); break;
-    case ExitBottom: setExitBottom(g, e.cameraX, kKeepY, e.targetStage, 1, e.screenX); break;
-    case ExitLeft: setExitLeft(g, e.cameraX, kKeepY, e.targetStage, 1, e.screenX); break;
-    case ExitRight: setExitRight(g, e.cameraX, kKeepY, e.targetStage, 1, e.screenX); break;
-  }
-}
-
 }  // namespace
 
-bool runRegionStageLoader(Game& game, int id) {
-  for (const StageContent& s : kRegionStages) {
-    if (s.id != id) continue;
-    setUpStageFromCatalogue(game, id);
-    for (const Spot& p : s.spots) setServiceSpot(game, p.index, p.x, p.y);
-    for (const Door& d : s.doors)
-      setDoor(game, d.slot, d.x, d.y, d.entryCameraX, d.entryY, d.targetStage, 0, 1, d.entryScreenX);
-    for (const Placement& p : s.enemies) spawnEnemy(game, p.kind, p.x, p.y);
-    for (const Exit& e : s.exits) setExit(game, e);
-    return true;
-  }
-  return false;
-}
+std::span<const StageRows> regionStageRows() { return kRegionStages; }
 
 }  // namespace morvu

@@ -6,6 +6,7 @@
 #include "enemies/enemy_groups.h"
 #include "shell/game.h"
 #include "world/stage.h"
+#include "world/secrets.h"
 #include "world/stage_catalogue.h"
 
 namespace morvu {
@@ -14,16 +15,48 @@ namespace {
 
 const char* const kSideNames[] = {"top", "bottom", "left", "right"};
 
+// A chest or a door stands on solid ground (or a ladder's top) with room above it.
+bool standsOnFloor(Game& game, int stage, int column, int floorRow) {
+  setPendingEntry(game, 0, 100, 100);
+  loadStage(game, stage);
+  const TileMap& m = game.world.map;
+  if (column < 0 || column >= kMapColumns || floorRow < 1 || floorRow >= kMapRows) return false;
+  const int8_t floor = m.at(column, floorRow);
+  return (floor == CellSolid || floor == CellLadderTop) && m.at(column, floorRow - 1) == CellEmpty;
+}
+
+void checkSecrets(Game& game, WorldSummary& out) {
+  char text[128];
+  for (const Chest& c : worldChests()) {
+    ++out.secrets;
+    if (!stageInfo(c.stage) || !standsOnFloor(game, c.stage, c.column, c.floorRow)) {
+      std::snprintf(text, sizeof text, "stage %d: the chest at column %d stands on no floor", c.stage, c.column);
+      out.problems.push_back(text);
+    }
+  }
+  for (const Shortcut& s : worldShortcuts()) {
+    ++out.shortcuts;
+    for (auto [stage, column, row] : {std::array{s.farStage, s.farColumn, s.farFloorRow},
+                                      std::array{s.nearStage, s.nearColumn, s.nearFloorRow}})
+      if (!stageInfo(stage) || !standsOnFloor(game, stage, column, row)) {
+        std::snprintf(text, sizeof text, "stage %d: the shortcut door at column %d stands on no floor", stage,
+                      column);
+        out.problems.push_back(text);
+      }
+  }
+}
+
 }  // namespace
 
 std::string WorldSummary::line() const {
   char text[128];
   if (endingStage)
-    std::snprintf(text, sizeof text, "world: %d stages, %d of %d kinds placed, ending door in stage %d", stages,
-                  kindsPlaced, kKindCount, endingStage);
+    std::snprintf(text, sizeof text,
+                  "world: %d stages, %d of %d kinds placed, %d secrets, %d shortcuts, ending door in stage %d", stages,
+                  kindsPlaced, kKindCount, secrets, shortcuts, endingStage);
   else
-    std::snprintf(text, sizeof text, "world: %d stages, %d of %d kinds placed, no ending door", stages, kindsPlaced,
-                  kKindCount);
+    std::snprintf(text, sizeof text, "world: %d stages, %d of %d kinds placed, %d secrets, %d shortcuts, no ending door",
+                  stages, kindsPlaced, kKindCount, secrets, shortcuts);
   return text;
 }
 
@@ -63,6 +96,7 @@ WorldSummary checkWorld(Game& game) {
       for (const EnemySlot& e : game.enemies.groups[size_t(k)].slots)
         if (e.state == SlotPlaced) placed[size_t(k)] = true;
   }
+  checkSecrets(game, out);
   game.start.noEnemies = noEnemies;
   for (int k = 0; k < kKindCount; ++k) {
     if (placed[size_t(k)]) {

@@ -12,8 +12,11 @@ struct WorldSummary {
   int stages = 0;
   int kindsPlaced = 0;   // kinds placed in at least one stage
   int endingStage = 0;   // the stage holding the ending door, 0 if none
+  int secrets = 0;       // chests hidden in the world
+  int shortcuts = 0;
   std::vector<std::string> problems;  // ways into numbers without content, kinds never placed, no ending door
-  std::string line() const;           // "world: N stages, K of 42 kinds placed, ending door in stage S"
+  // "world: N stages, K of 42 kinds placed, S secrets, C shortcuts, ending door in stage E"
+  std::string line() const;
 };
 
 // Loads every catalogue stage with its enemies; leaves the last one loaded.

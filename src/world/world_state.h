@@ -23,7 +23,7 @@ struct DoorSlot {
   int32_t entryY = 0;
   int32_t targetStage = 0;  // 100: the ending
   int32_t entryScreenX = 0;
-  uint8_t tag = 0;
+  uint8_t tag = 0;  // 1 + the shortcut passing it opens, 0 for none
   uint8_t active = 0;
 };
 
@@ -68,6 +68,10 @@ struct WorldState {
   std::array<EdgeExit, 4> exits{};  // indexed by ExitSide
   std::array<DoorSlot, kDoorSlots> doors{};
   std::array<NpcSpot, kServiceSpots> spots{};
+
+  // The notice of the chest opened last (its index in the world's chests) and its frames left.
+  int8_t chestNotice = -1;
+  int32_t chestNoticeFrames = 0;
 
   int32_t gridDigits = 0;  // digits read from the last grid file (6000 when complete)
 };

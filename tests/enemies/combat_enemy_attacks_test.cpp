@@ -31,6 +31,7 @@ TEST_F(EnemyAttacks, TheCloseStrikeLandsOnItsThirdCellAtHerHeightWhereverSheIs) 
   const int cell = combatParams(kMarksman).cell;
   for (const Case& c : cases) {
     hero().stats.HP = 5000;
+    hero().hurtTimer = 0;  // every strike tested on its own, not inside the last one's recovery
     g().play.frameCounter = 0;  // away from the slot's next strike beat
     EnemySlot& s = place(kMarksman, c.dx, c.dy);
     s.closeState = 2;
@@ -68,6 +69,7 @@ TEST_F(EnemyAttacks, ProjectilesStrikeAtTheirPoint) {
   };
   for (const Case& c : cases) {
     hero().stats.HP = 5000;
+    hero().hurtTimer = 0;  // every strike tested on its own, not inside the last one's recovery
     EnemySlot& s = place(c.kind, -c.offset, 0);
     s.attacking = 1;
     s.facing = 1;
@@ -90,6 +92,7 @@ TEST_F(EnemyAttacks, EvasionAndDefenceCanLeaveAHitAtNothing) {
   int evaded = 0, landed = 0;
   for (int i = 0; i < 40; ++i) {
     hero().stats.HP = 5000;
+    hero().hurtTimer = 0;  // every strike tested on its own, not inside the last one's recovery
     s.closeState = 2;
     s.strikeFrame = 35;
     exchangeCombatForGroup(g(), kPolyp);
@@ -106,6 +109,7 @@ TEST_F(EnemyAttacks, EvasionAndDefenceCanLeaveAHitAtNothing) {
   hero().derived.AGI = 0;
   hero().derived.defTotal = 100000;
   hero().stats.HP = 5000;
+  hero().hurtTimer = 0;  // every strike tested on its own, not inside the last one's recovery
   s.closeState = 2;
   s.strikeFrame = 35;
   exchangeCombatForGroup(g(), kPolyp);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "combat_fixture.h"
 #include "enemies/combat_params.h"
+#include "play/heroine_move.h"
 #include "play/items.h"
 #include "play/stats.h"
 
@@ -272,6 +275,30 @@ TEST_F(CombatHits, NobodyIsHurtWhileAMenuIsOpen) {
   EXPECT_EQ(s.popupNext, 0);
   EXPECT_EQ(s.strikeFrame, 3 * combatParams(kBlob).cell - 1);
   EXPECT_EQ(hero().stats.HP, 5000);
+}
+
+TEST_F(CombatHits, AfterAHitThatHurtsNoEnemyHurtsHerUntilSheHasRecovered) {
+  // A giant roach pressed against her strikes every 110 frames; she recovers
+  // in 150, so every other strike passes her by while she flashes.
+  constexpr int kGiantRoach = 5;
+  EnemySlot& roach = place(kGiantRoach, 20, 0);
+  roach.speed = 0;
+  std::vector<int> hurtAt;
+  int32_t hp = hero().stats.HP;
+  for (int f = 0; f < 1200; ++f) {
+    roach.x = g().world.cameraX + hero().x + 20;  // kept in contact
+    frame();
+    if (hero().stats.HP < hp) {
+      hurtAt.push_back(f);
+      EXPECT_EQ(hero().hurtTimer, kHitRecoveryFrames) << f;
+    }
+    hp = hero().stats.HP;
+  }
+  ASSERT_GE(hurtAt.size(), 3u);
+  for (size_t i = 1; i < hurtAt.size(); ++i) {
+    EXPECT_GE(hurtAt[i] - hurtAt[i - 1], kHitRecoveryFrames) << "hit " << i;
+    EXPECT_LE(hurtAt[i] - hurtAt[i - 1], 3 * 110 + 10) << "hit " << i;  // and hurts again once recovered
+  }
 }
 
 }  // namespace

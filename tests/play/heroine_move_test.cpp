@@ -51,6 +51,51 @@ TEST_F(HeroineMove, HeldJumpIsHighAndAQuickReleaseIsLowUntilVyPassesMinus2p5) {
   EXPECT_LT(middle.rise, full.rise - 10);
 }
 
+TEST_F(HeroineMove, AJumpPressedJustAfterWalkingOffAnEdgeStillLaunches) {
+  // Frames she has been falling when the jump is pressed, and whether it launches.
+  struct Case {
+    int waited;
+    bool launches;
+  } cases[] = {{0, true}, {kCoyoteFrames - 1, true}, {kCoyoteFrames, false}, {40, false}};
+  for (const Case& c : cases) {
+    buildFlatStage();
+    fillColumns(76, 399, kFloorRow, 0);  // the floor ends at stage x 2432, 112 px east of her
+    int f = 0;
+    while (hero().airState == 0 && f++ < 200) frame(right);
+    ASSERT_EQ(hero().airState, 1);
+    frames(c.waited, right);
+    frame(right | jump);
+    EXPECT_EQ(hero().vy < 0, c.launches) << "waited " << c.waited;
+  }
+}
+
+TEST_F(HeroineMove, AJumpPressedJustBeforeLandingFiresOnLanding) {
+  // Frames before she lands that the jump is pressed (the landing frame is 0).
+  struct Case {
+    int early;
+    bool fires;
+  } cases[] = {{1, true}, {kJumpBufferFrames - 1, true}, {kJumpBufferFrames, false}, {60, false}};
+  for (const Case& c : cases) {
+    buildFlatStage();
+    int landing = 0;
+    for (int f = 0; f < 400; ++f) {
+      frame(f < 10 ? jump : 0);
+      if (f > 0 && hero().airState == 0) {
+        landing = f;
+        break;
+      }
+    }
+    ASSERT_GT(landing, 0);
+    buildFlatStage();
+    for (int f = 0; f < landing - c.early; ++f) frame(f < 10 ? jump : 0);
+    frame(jump);
+    frames(c.early, 0);
+    ASSERT_EQ(hero().airState, 0) << c.early;
+    frame();
+    EXPECT_EQ(hero().airState == 1 && hero().vy < 0, c.fires) << "pressed " << c.early << " frames early";
+  }
+}
+
 TEST_F(HeroineMove, RightWinsOverLeftOnTheGround) {
   float before = stageX();
   frame(left | right);

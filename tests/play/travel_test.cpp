@@ -102,6 +102,11 @@ const std::vector<Leg>& legs() {
        {{71, 672, 295, 3}, {60, 4448, 295, 637}, {71, 672, 295, 3}, {72, 672, 295, 3}, {71, 2528, 295, 637},
         {72, 672, 295, 3}},
        72, 3024 - 40, 3024 + 40},
+      // The shortcuts, opened from their far doors and taken back through the near ones.
+      {"shortcut_fields.txt", {17, 4448, 327, 637}, {{1, 3152, 296, 320}, {17, 672, 328, 272}}},
+      {"shortcut_crypt.txt", {36, 2528, 295, 637}, {{23, 672, 296, 144}, {36, 672, 328, 176}}},
+      {"shortcut_marsh.txt", {53, 672, 263, 3}, {{37, 672, 296, 112}, {53, 2528, 328, 464}}},
+      {"shortcut_bridge.txt", {71, 672, 295, 3}, {{54, 672, 296, 144}, {71, 2512, 328, 320}}},
       // The stages a single way leads into, crossed to the wall that closes
       // their far ends.
       {"stage13.txt", {13, 672, 263, 3}, {}, 13, 5000, 5024 - 13},
@@ -133,7 +138,7 @@ std::vector<Row> play(const Leg& leg) {
   const std::string log = test::tempDir("travel") + "/" + leg.script + ".tsv";
   std::vector<std::string> args = {"morvu", "--headless", "--no-drawing", "--skip-title", "--root", MORVU_GAME_DIR, "--frames",
                                    std::to_string(script.length()), "--input", scriptPath(leg),
-                                   "--state-log", log, "--no-enemies"};
+                                   "--state-log", log, "--no-enemies", "--bosses-beaten"};
   if (!(leg.start == kNewGame)) {
     args.insert(args.end(), {"--stage", std::to_string(leg.start.stage), "--entry",
                              std::to_string(leg.start.cameraX) + "," + std::to_string(leg.start.y) + "," +

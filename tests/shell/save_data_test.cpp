@@ -9,6 +9,7 @@
 #include "shell/save_data.h"
 #include "shell/title.h"
 #include "support/headless.h"
+#include "world/bosses.h"
 #include "world/stage.h"
 
 namespace morvu {
@@ -98,6 +99,25 @@ TEST_F(SaveTest, ASlotOfTheEarlierLengthLoadsWithNothingDoneAndIsSavedWhole) {
   g().heroine.stats = HeroineStats{};
   ASSERT_TRUE(loadSlot(g(), 1));
   EXPECT_EQ(g().heroine.stats.progress.bossesBeaten, 1ull << 19);
+}
+
+TEST_F(SaveTest, ABeatenBossIsNotPlacedAgainAfterASaveAndALoad) {
+  constexpr int kWolfLord = 41;
+  auto wolfLordsIn72 = [&] {
+    setPendingEntry(g(), 672, 295, 3);
+    loadStage(g(), 72);
+    int placed = 0;
+    for (const EnemySlot& s : g().enemies.groups[kWolfLord].slots) placed += s.state != SlotFree;
+    return placed;
+  };
+  playSomeWhile(0);
+  g().heroine.stats.progress = Progress{};
+  EXPECT_EQ(wolfLordsIn72(), 1);
+  g().heroine.stats.progress.bossesBeaten = bossBit(kWolfLord);
+  ASSERT_TRUE(saveSlot(g()));
+  g().heroine.stats = HeroineStats{};
+  ASSERT_TRUE(loadSlot(g(), 0));
+  EXPECT_EQ(wolfLordsIn72(), 0);
 }
 
 TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {

@@ -1,10 +1,15 @@
+#include "world/bosses.h"
 #include "world/exits.h"
+#include "world/gates.h"
 #include "world/stage.h"
 #include "world/stage_setters.h"
 #include "world_fixture.h"
 
 namespace morvu {
 namespace {
+
+constexpr int kBatLord = 31, kGoldenBeetle = 19, kElderMandrake = 18, kMarshGiant = 0, kSkeletonLord = 38,
+              kWolfLord = 41;
 
 class ExitTest : public test::WorldTest {
  protected:
@@ -122,16 +127,64 @@ TEST_F(ExitTest, WaysIntoStagesWithoutContentStayShutAndTheEndingDoorIsReported)
   EXPECT_FALSE(runDoors(g));
   EXPECT_EQ(g.world.stageId, 1);
 
-  // The ending door stands behind the last arena's lord.
+  // The ending door stands behind the last arena's lord, sealed until he falls.
   enter(72, 2528, 295, 496);
   const DoorSlot& ending = g.world.doors[0];
   ASSERT_EQ(ending.active, 1);
   EXPECT_EQ(ending.targetStage, kEndingStage);
   g.pad.pressed = pad::kUp;
+  EXPECT_FALSE(runDoors(g));
+  EXPECT_EQ(g.play.noticeText, uint16_t(Txt::PlaySealedDoor));
+  EXPECT_GT(g.play.noticeTimer, 0);
+  g.heroine.stats.progress.bossesBeaten |= bossBit(kWolfLord);
+  g.pad.pressed = pad::kUp;
   EXPECT_TRUE(runDoors(g));
   EXPECT_EQ(g.world.stageId, 72);  // the ending sequence takes over from here
   EXPECT_EQ(g.world.entryCameraX, 672);
   EXPECT_EQ(g.pad.pressed, 0u);
+}
+
+TEST_F(ExitTest, SealedWaysOpenOnlyOnceEveryBossTheyWaitForIsBeaten) {
+  const uint64_t underground = bossBit(kBatLord) | bossBit(kGoldenBeetle);
+  const uint64_t coast = bossBit(kElderMandrake) | bossBit(kMarshGiant);
+  struct Case {
+    int stage, way;
+    uint64_t beaten;
+    bool sealed;
+  } cases[] = {
+      {60, ExitRight, 0, true},
+      {60, ExitRight, underground, true},
+      {60, ExitRight, underground | bossBit(kMarshGiant), true},
+      {60, ExitRight, underground | coast, false},
+      {60, ExitLeft, 0, false},
+      {71, ExitRight, underground | coast, true},
+      {71, ExitRight, bossBit(kSkeletonLord), false},
+      {72, kDoorWay, bossBit(kSkeletonLord), true},
+      {72, kDoorWay, bossBit(kWolfLord), false},
+      {54, ExitRight, 0, false},
+  };
+  for (const Case& c : cases) {
+    Progress p;
+    p.bossesBeaten = c.beaten;
+    EXPECT_EQ(waySealed(p, c.stage, c.way), c.sealed) << c.stage << " way " << c.way << " beaten " << c.beaten;
+  }
+}
+
+TEST_F(ExitTest, ASealedEdgeHoldsHerInViewAndTellsWhyUntilItsLordFalls) {
+  Game& g = *game;
+  enter(71, 2528, 295, 600);
+  for (int i = 0; i < 100; ++i) {
+    g.heroine.x += 2;  // walking into the east edge
+    EXPECT_FALSE(runEdgeExits(g));
+  }
+  EXPECT_EQ(g.world.stageId, 71);
+  EXPECT_FLOAT_EQ(g.heroine.x, 640 - 14);
+  EXPECT_EQ(g.play.noticeText, uint16_t(Txt::PlaySealedLord));
+
+  g.heroine.stats.progress.bossesBeaten |= bossBit(kSkeletonLord);
+  g.heroine.x = 640;
+  EXPECT_TRUE(runEdgeExits(g));
+  EXPECT_EQ(g.world.stageId, 72);
 }
 
 TEST_F(ExitTest, ServiceSpotOpensTheShopOnlyForAStandingReadyHeroine) {

@@ -203,7 +203,7 @@ TEST_F(StageGridTest, TheWorldPlacesEveryKindLeadsNowhereEmptyAndEndsBehindTheLa
   for (const std::string& p : w.problems) ADD_FAILURE() << p;
   EXPECT_EQ(w.kindsPlaced, kKindCount);
   EXPECT_EQ(w.endingStage, 72);
-  EXPECT_EQ(w.line(), "world: 35 stages, 42 of 42 kinds placed, ending door in stage 72");
+  EXPECT_EQ(w.line(), "world: 35 stages, 42 of 42 kinds placed, 18 secrets, 4 shortcuts, ending door in stage 72");
 
   // Every way into the ending's stage arrives west of its lord, who stands
   // west of the door: the door is not reached without passing it.

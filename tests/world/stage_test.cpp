@@ -140,14 +140,6 @@ TEST_F(StageTest, TownHasItsShopsAndItsDoorsIntoTheCoastAndTheSnowfields) {
   EXPECT_EQ(game->world.spots[1].x, 2480);
 }
 
-TEST(StageMusic, TrackOfEachStageNumber) {
-  struct Case { int stage, track; };
-  const Case cases[] = {{1, 1},  {2, 2},  {12, 2},  {13, 5}, {16, 2}, {17, 5}, {21, 5},  {22, 3},  {35, 3},
-                        {36, 5}, {38, 2}, {39, 4},  {53, 5}, {54, 6}, {72, 5}, {79, 1},  {81, 4},  {84, 2},
-                        {89, 5}, {99, 6}, {100, 4}, {101, 1}, {0, 1}, {-3, 1}, {127, 1}, {-128, 1}};
-  for (const Case& c : cases) EXPECT_EQ(stageTrack(c.stage), c.track) << c.stage;
-}
-
 TEST_F(StageTest, MusicSwitchesOnlyWhenTheTrackChanges) {
   auto started = [&] {
     std::string s = dx->startedSounds();

@@ -4,19 +4,16 @@
 #include <cstdint>
 
 #include "canvas.h"
+#include "world/stage_rules.h"
 #include "world/tile_map.h"
 
 namespace gen {
 
-enum class StageTheme { Town, Grass, Highland, Sunset, Forest, Crypt, Underground, Coast, Snow };
-
-StageTheme stageTheme(int stageId);
-
-// A boss arena's stretch of the stage, in columns (none when first > last).
-struct Arena {
-  int firstColumn = 1, lastColumn = 0;
-};
-Arena stageArena(int stageId);
+// The looks and arenas are the game's own rules by stage number.
+using StageTheme = morvu::StageLook;
+inline StageTheme stageTheme(int stageId) { return morvu::stageLook(stageId); }
+using Arena = morvu::ArenaColumns;
+inline Arena stageArena(int stageId) { return morvu::stageArena(stageId); }
 
 // Colours of one theme: ground surface and body, outlines, ladders, props.
 struct StagePalette {

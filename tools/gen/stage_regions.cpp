@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/heroine_move.h"
 #include "stage_art.h"
 #include "stage_props.h"
+#include "world/stage_rules.h"
 
 namespace gen {
 

@@ -251,33 +251,8 @@ void paintExitSigns(Image& img, const morvu::TileMap& map, int stageId, int x0) 
 
 }  // namespace
 
-StageTheme stageTheme(int stageId) {
-  if (stageId == 1) return StageTheme::Town;
-  if (stageId <= 9) return StageTheme::Grass;
-  if (stageId <= 12) return StageTheme::Highland;
-  if (stageId <= 17) return StageTheme::Sunset;
-  if (stageId <= 21) return StageTheme::Forest;
-  if (stageId >= 23 && stageId <= 36) return StageTheme::Underground;
-  if (stageId >= 37 && stageId <= 53) return StageTheme::Coast;
-  if (stageId >= 54 && stageId <= 72) return StageTheme::Snow;
-  return StageTheme::Crypt;
-}
-
 int stageGroundRow(const morvu::TileMap& map, int column) { return groundRow(map, column); }
 int stageLevelGround(const morvu::TileMap& map, int c0, int c1) { return levelGround(map, c0, c1); }
-
-Arena stageArena(int stageId) {
-  switch (stageId) {
-    case 13: return {97, 125};
-    case 17: return {22, 75};
-    case 21: return {22, 72};
-    case 36: return {22, 86};
-    case 53: return {30, 97};
-    case 71: return {28, 91};
-    case 72: return {28, 87};
-    default: return {};
-  }
-}
 
 const StagePalette& stagePalette(StageTheme theme) { return kPalettes[int(theme)]; }
 

@@ -33,7 +33,7 @@ def run(build, lines, start, extra=()):
         for n, keys, _ in steps:
             f.write("%d %s\n" % (n, keys))
     args = [build + "/morvu", "--headless", "--no-drawing", "--skip-title", "--root", build + "/game",
-            "--frames", str(sum(n for n, _, _ in steps)), "--input", script, "--state-log", log, "--no-enemies"]
+            "--frames", str(sum(n for n, _, _ in steps)), "--input", script, "--state-log", log, "--no-enemies", "--bosses-beaten"]
     if start:
         s, cam, y, sx = start.split(",")
         args += ["--stage", s, "--entry", "%s,%s,%s" % (cam, y, sx)]
