@@ -71,12 +71,7 @@ void drawSign(Game& g, Region region, int cx, int y, int alpha) {
 
 }  // namespace
 
-Region regionOfStage(int stage) {
-  if (stage >= 54) return Region::Snowfields;
-  if (stage >= 37) return Region::Coast;
-  if (stage >= 23) return Region::Underground;
-  return Region::Fields;
-}
+Region regionOfStage(int stage) { return stageRegion(stage); }
 
 int stagesInRegion(Region region) {
   return int(std::count_if(kStages.begin(), kStages.end(),

@@ -5,15 +5,13 @@
 
 #include "shell/texts.h"
 #include "world/bosses.h"
+#include "world/stage_rules.h"
 
 namespace morvu {
 
 struct Game;
 
-constexpr int kRegionCount = 4;
-
-// The region a stage number belongs to (the stage looks follow the same
-// ranges: 1-22 fields, 23-36 underground, 37-53 coast, 54-72 snowfields).
+// The region a stage number belongs to (world/stage_rules decides).
 Region regionOfStage(int stage);
 // How many stages with content the region holds.
 int stagesInRegion(Region region);
