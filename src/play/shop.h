@@ -48,5 +48,9 @@ const char* pricePadding(int32_t price);
 void drawShopWindow(Game& game, const ShopList& list, const Figures& now, const Figures* preview);
 void drawShopConfirm(Game& game, const ShopList& list, int32_t cost);
 void drawShopTooPoor(Game& game);
+// Where the category's right arrow goes: after the heading, never over it.
+int shopArrowRightX(Game& game, const char* heading);
+// Whether a row's name (in the player's language) and bonuses fit their columns in the current font.
+bool shopTextsFit(Game& game, const ItemRecord& r);
 
 }  // namespace morvu

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/platform.h"
 #include "play/menus.h"
 #include "play/shop.h"
@@ -11,6 +13,12 @@ uint32_t colour(int r, int g, int b) { return Platform::GetColor(r, g, b); }
 uint32_t white() { return colour(255, 255, 255); }
 
 constexpr int kListLines = 7;
+// The three columns' cells (left, right) and the text inside them: the names
+// take the longest texts ("Dragon Legacy (Wind)"), so their cell is the wider.
+constexpr int kNameLeft = 84, kNameRight = 270, kBonusLeft = 278, kBonusRight = 480;
+constexpr int kPriceLeft = 488, kPriceRight = 565;
+constexpr int kTextInset = 6;
+constexpr int kHeadingX = 121, kArrowGap = 4, kArrowRightMin = 210;
 constexpr int kCursorCells = 30;
 constexpr int kCursorFrames = 5;  // frames per cursor cell
 
@@ -20,9 +28,9 @@ void drawListLines(Game& g) {
   const uint32_t light = colour(170, 170, 210), shadow = colour(0, 0, 7), face = colour(0, 0, 70);
   for (int k = 1; k <= kListLines; ++k) {
     const int top = 25 * k + 81, bottom = 25 * k + 103;
-    bevelledCell(g, 84, top, 250, bottom, light, shadow, face);
-    bevelledCell(g, 258, top, 480, bottom, light, shadow, face);
-    bevelledCell(g, 488, top, 565, bottom, light, shadow, face);
+    bevelledCell(g, kNameLeft, top, kNameRight, bottom, light, shadow, face);
+    bevelledCell(g, kBonusLeft, top, kBonusRight, bottom, light, shadow, face);
+    bevelledCell(g, kPriceLeft, top, kPriceRight, bottom, light, shadow, face);
   }
 }
 
@@ -30,9 +38,9 @@ void drawStock(Game& g, const ShopList& list) {
   for (int i = 0; i < list.count; ++i) {
     const ItemRecord& r = itemRecord(list.table, list.first + i);
     const int y = rowTextY(i);
-    g.dx.DrawFormatString(90, y, white(), "%s", itemName(g, r));
-    g.dx.DrawFormatString(264, y, white(), "%s", r.description);
-    g.dx.DrawFormatString(494, y, white(), "%s%d", pricePadding(r.price), r.price);
+    g.dx.DrawFormatString(kNameLeft + kTextInset, y, white(), "%s", itemName(g, r));
+    g.dx.DrawFormatString(kBonusLeft + kTextInset, y, white(), "%s", r.description);
+    g.dx.DrawFormatString(kPriceLeft + kTextInset, y, white(), "%s%d", pricePadding(r.price), r.price);
   }
 }
 
@@ -47,19 +55,31 @@ void tradeInBox(Game& g) {
 
 }  // namespace
 
+int shopArrowRightX(Game& g, const char* heading) {
+  const int end = kHeadingX + g.dx.GetDrawStringWidth(heading, int(std::strlen(heading))) + kArrowGap;
+  return end > kArrowRightMin ? end : kArrowRightMin;
+}
+
+bool shopTextsFit(Game& g, const ItemRecord& r) {
+  auto width = [&](const char* t) { return g.dx.GetDrawStringWidth(t, int(std::strlen(t))); };
+  return width(itemName(g, r)) <= kNameRight - kNameLeft - 2 * kTextInset &&
+         width(r.description) <= kBonusRight - kBonusLeft - 2 * kTextInset;
+}
+
 void drawShopWindow(Game& g, const ShopList& list, const Figures& now, const Figures* preview) {
   g.dx.DrawBox(70, 80, 570, 310, colour(0, 0, 128), 1);
   drawListLines(g);
-  g.dx.DrawFormatString(121, 85, white(), "%s", tr(g, list.heading));
+  const char* heading = tr(g, list.heading);
+  g.dx.DrawFormatString(kHeadingX, 85, white(), "%s", heading);
   drawStock(g, list);
-  g.dx.DrawFormatString(310, 85, white(), "%s", tr(g, Txt::ShopStatusRise));
+  g.dx.DrawFormatString(kBonusLeft + 52, 85, white(), "%s", tr(g, Txt::ShopStatusRise));
   g.dx.DrawFormatString(510, 85, white(), "%s", tr(g, Txt::ShopPrice));
   g.dx.DrawFormatString(90, rowTextY(kShopExitRow), white(), "EXIT");
   drawEquipmentPanel(g, now, preview);
   const int cell = cursorCell(g);
   g.dx.DrawGraph(40, g.play.shopRow * 25 + 95, g.img.cursor[size_t(cell)], 1);
   g.dx.DrawTurnGraph(100, 85, g.img.cursorMini[size_t(cell)], 1);
-  g.dx.DrawGraph(210, 85, g.img.cursorMini[size_t(cell)], 1);
+  g.dx.DrawGraph(shopArrowRightX(g, heading), 85, g.img.cursorMini[size_t(cell)], 1);
 }
 
 void drawShopConfirm(Game& g, const ShopList& list, int32_t cost) {

@@ -29,7 +29,8 @@ void buttonKeys(const Game& g, int button, char* out, size_t size) {
 
 void addWrapped(Game& g, const char* entry, CardLines& out) {
   TextLine wrapped[4];
-  const int n = wrapText(g.dx, entry, kCardTextWidth, wrapped, 4);
+  // Wrapped to the width a continued line has after its indent, so that every line fits.
+  const int n = wrapText(g.dx, entry, kCardTextWidth - kCardIndent, wrapped, 4);
   for (int i = 0; i < n && out.count < kCardMaxLines; ++i) {
     const TextLine& l = wrapped[i];
     auto& line = out.text[size_t(out.count)];

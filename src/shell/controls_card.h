@@ -9,6 +9,7 @@ struct Game;
 
 constexpr int kCardTextLeft = 64;    // the card's text column, left of the portrait
 constexpr int kCardTextWidth = 396;  // pixels: up to the portrait's left edge at x 470, less a margin
+constexpr int kCardIndent = 16;     // pixels: the rest of a wrapped entry stands in by this
 constexpr int kCardLineBytes = 160;
 constexpr int kCardMaxLines = 16;
 

@@ -170,7 +170,7 @@ void drawControlsCard(Game& g) {
   // Spread the lines over the card's height; the last is the closing hint.
   const int step = lines.count > 14 ? 20 : 24;
   for (int i = 0; i + 1 < lines.count; ++i)
-    g.dx.DrawString(kCardTextLeft + (lines.continued[size_t(i)] ? 16 : 0), 92 + step * i, lines.text[size_t(i)].data(),
+    g.dx.DrawString(kCardTextLeft + (lines.continued[size_t(i)] ? kCardIndent : 0), 92 + step * i, lines.text[size_t(i)].data(),
                     white());
   if (lines.count > 0)
     g.dx.DrawString(kCardTextLeft, 416, lines.text[size_t(lines.count - 1)].data(), Platform::GetColor(255, 255, 128));

@@ -255,6 +255,7 @@ TEST_F(ShopTest, BuyingABookChangesTheFightingStyleAtOnce) {
   pointAt(4, 1);
   const int32_t row = shopList(4, kSpot).first + 1;
   press(0x20);
+  press(keys::left);  // YES
   press(0x20);
   EXPECT_EQ(stats().weapon, row);
   EXPECT_EQ(hero().weaponLook, row % 4 + 1);
@@ -287,6 +288,27 @@ TEST_F(ShopTest, MaximaFollowTheWornItemsWhileOpenAndTheStageStandsStill) {
   press(keys::esc);
   frame(0);
   EXPECT_NE(bat.x, batX);
+}
+
+TEST_F(ShopTest, NamesBonusesAndHeadingsFitTheirColumnsInBothLanguages) {
+  g().dx.SetFontSize(16);
+  for (Language language : {Language::Japanese, Language::English}) {
+    g().options.language = language;
+    for (ItemTable table : {ItemTable::Weapon, ItemTable::Armour, ItemTable::Shield, ItemTable::Accessory})
+      for (int row = 0; row < itemRows(table); ++row) {
+        const ItemRecord& r = itemRecord(table, row);
+        if (r.name[0] == '\0') continue;
+        EXPECT_TRUE(shopTextsFit(g(), r)) << itemName(g(), r) << " / " << r.description;
+      }
+    // The right arrow follows the heading and stays in the heading's cell (up to x 270).
+    for (int category = 0; category < kShopCategories; ++category) {
+      const char* heading = text(language, shopList(category, 0).heading);
+      const int width = g().dx.GetDrawStringWidth(heading, int(std::strlen(heading)));
+      const int arrow = shopArrowRightX(g(), heading);
+      EXPECT_GT(arrow, 121 + width) << heading;
+      EXPECT_LE(arrow + 16, 270) << heading;
+    }
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(ControlsCard, EveryLineFitsTheCardsColumnInBothLanguages) {
     ASSERT_LT(lines.count, kCardMaxLines) << "lines were cut off";
     for (int i = 0; i < lines.count; ++i) {
       const char* line = lines.text[size_t(i)].data();
-      const int indent = lines.continued[size_t(i)] ? 16 : 0;
+      const int indent = lines.continued[size_t(i)] ? kCardIndent : 0;
       EXPECT_LE(g.dx.GetDrawStringWidth(line, int(std::strlen(line))) + indent, kCardTextWidth) << line;
     }
   }

@@ -68,7 +68,8 @@ TEST_F(SaveTest, ASavedGameLoadsBackFieldForFieldWithItsSummary) {
   EXPECT_EQ(bytes[86], 2);  // the slot itself
   // The progress block: bosses beaten as 64 bits (kinds 31 and 41), chests, shortcuts.
   EXPECT_EQ(bytes.substr(87), std::string("\0\0\0\x80\0\x02\0\0\x05\0\0\x80\x06\0\0\0", 16));
-  EXPECT_EQ(test::readFile(file("start3.dat")), std::string("\x09\x0e\0\0\0", 5));
+  // The summary: stage 9, level 14, weapon 5, no play time in this game yet.
+  EXPECT_EQ(test::readFile(file("start3.dat")), std::string("\x09\x0e\0\0\0\x05\0\0\0\0\0\0\0", 13));
   EXPECT_FALSE(std::filesystem::exists(file("file1.dat")));
 
   g().heroine.stats = HeroineStats{};

@@ -89,7 +89,9 @@ TEST(UserFiles, AReadOnlyGameFolderPlaysAndSavesIntoTheSaveFolderAfterCopyingIts
   EXPECT_EQ(r.money, 777);
   EXPECT_NE(saved, oldSlot);  // she regained HP in play
   EXPECT_EQ(test::readFile(saves + "/file1.dat.bak"), oldSlot);
-  EXPECT_EQ(test::readFile(saves + "/start1.dat"), std::string("\x02\x0c\0\0\0", 5));
+  const std::string summary = test::readFile(saves + "/start1.dat");
+  EXPECT_EQ(summary.substr(0, 5), std::string("\x02\x0c\0\0\0", 5));  // stage 2, level 12, then weapon and play time
+  EXPECT_EQ(summary.size(), kSummaryFileSize);
   EXPECT_EQ(snapshot(root), before);
 
   // Copied once only: a later start leaves the save folder's files alone and says nothing.

@@ -224,6 +224,8 @@ TEST_F(ExitTest, UpBesideTheShopkeeperNextToTheWestArchOpensTheShopNotTheArch) {
     g.world.cameraX = 2000;
     g.heroine.x = c.stageX - 2000;
     g.heroine.y = 295;
+    g.heroine.airState = 0;
+    g.play.menuState = MenuState::None;
     g.pad.pressed = pad::kUp;
     drawServiceSpots(g);
     runDoors(g);
