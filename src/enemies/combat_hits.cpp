@@ -61,7 +61,7 @@ void landHit(const CombatView& v, EnemySlot& s, int32_t damage, bool critical) {
     HeroineStats& st = g.heroine.stats;
     if (const Boss* boss = bossOfKind(v.kind)) {
       st.progress.bossesBeaten |= bossBit(v.kind);
-      if (boss->required) showPlayNotice(g, Txt::PlaySealBroken, kSealBrokenFrames);
+      if (boss->required && kGatesEnforced) showPlayNotice(g, Txt::PlaySealBroken, kSealBrokenFrames);
     }
     st.exp = addCapped(st.exp, v.p.exp);
     st.money = addCapped(st.money, v.p.money);

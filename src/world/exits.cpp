@@ -98,7 +98,7 @@ bool runEdgeExits(Game& game) {
   const EdgeExit& left = w.exits[ExitLeft];
   const EdgeExit& right = w.exits[ExitRight];
   const int32_t screenX = int32_t(h.x);
-  if (holdAtSealedEdge(game)) return false;
+  if (kGatesEnforced && holdAtSealedEdge(game)) return false;
   if (top.enabled == 1 && h.airState == 2 && h.y < kTopLine) {
     return leaveBy(game, top, top.y >= 0 ? top.y : kTopArrivalY, screenX);
   }
@@ -128,7 +128,7 @@ bool runDoors(Game& game) {
       continue;
     if (d.targetStage != kEndingStage && !stageCanBeEntered(game, d.targetStage)) continue;
     if (const Gate* gate = gateOn(w.stageId, kDoorWay + j);
-        gate && waySealed(game.heroine.stats.progress, w.stageId, kDoorWay + j)) {
+        kGatesEnforced && gate && waySealed(game.heroine.stats.progress, w.stageId, kDoorWay + j)) {
       showPlayNotice(game, gate->sealedText, 600);
       game.pad.pressed = 0;
       continue;

@@ -66,6 +66,7 @@ bool holdAtSealedEdge(Game& game) {
 
 void drawGateSigns(Game& game) {
   const WorldState& w = game.world;
+  if (!kGatesEnforced) return;
   const Progress& progress = game.heroine.stats.progress;
   for (const Gate& gate : kGates) {
     if (gate.stage != w.stageId || gate.signX == 0) continue;

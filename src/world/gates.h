@@ -13,6 +13,13 @@ namespace morvu {
 struct Game;
 struct Progress;
 
+// Whether the exits and doors hold to the gates. Off until the way through the
+// regions raises a heroine to the bosses' levels without a long grind, and the
+// autoplayer beats the bosses: with the gates on and today's curve, the ending
+// and a third of the gallery would wait behind hours of grinding in one field.
+// The gates' own rules are tested either way.
+constexpr bool kGatesEnforced = false;
+
 // A stage's way: an edge exit (ExitTop .. ExitRight) or door slot N as kDoorWay + N.
 constexpr int kDoorWay = 10;
 
