@@ -54,7 +54,7 @@ constexpr std::array<SpawnValues, kKindCount> kSpawn = {{
     {30000, 0.9, true},     // 35 skeleton knight
     {5000, 0.7, true},      // 36 skeleton archer
     {25000, 0.7, true},     // 37 skeleton marksman
-    {150000, 0.9, true},    // 38 skeleton lord
+    {90000, 0.9, true},     // 38 skeleton lord
     {9000, 1.4, true},      // 39 grey wolf
     {35000, 1.5, true},     // 40 dire wolf
     {70000, 1.5, true},     // 41 wolf lord

@@ -72,11 +72,12 @@ constexpr StageExit kExits41[] = {{ExitLeft, kEastEnd, 37, kFromEast}, {ExitRigh
 // The harbour: the coast's merchant on the quay, and nothing hostile in
 // sight of it, so a heroine back from the ending starts here at ease.
 constexpr ServiceSpot kSpots43[] = {{2, 1040, 288}};
-// Farther along the shore the elder mandrake roots in the reeds; blood bats
-// roost over the wade.
+// Farther along the shore the elder mandrake roots in the reeds where a
+// polyp stood; blood bats roost over the wade.
 constexpr Placement kEnemies43[] = {
-    {Anemone, 2384, 376}, {Serpent, 2704, 280}, {BloodBat, 3152, 200}, {Toad, 3536, 280}, {Polyp, 3952, 344},
-    {ElderMandrake, 4304, 344}, {QueenBuzzer, 4816, 200}, {BloodBat, 4560, 232},
+    {Anemone, 2384, 376}, {Serpent, 2704, 280}, {BloodBat, 2960, 200}, {QueenBuzzer, 3152, 136}, {Toad, 3536, 280},
+    {ElderMandrake, 3968, 344},
+    {QueenBuzzer, 4816, 200}, {BloodBat, 4560, 232},
 };
 constexpr StageExit kExits43[] = {{ExitLeft, kEastEnd, 41, kFromEast}, {ExitRight, kWestEnd, 53, kFromWest}};
 

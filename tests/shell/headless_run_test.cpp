@@ -46,7 +46,9 @@ TEST(HeadlessRun, TwoRunsOfOneScriptGiveIdenticalLogsAndScreenshots) {
 
 // A session from the title: a new game in slot 1 on VERY HARD, in and out of
 // the shop, over the town's east edge into stage 2, then jumping on among its
-// enemies until they defeat her. Its recording,
+// enemies and into its pit. (Since a hit gives her time to recover, the first
+// field no longer beats her within the session; the whole-game replays hold
+// the defeat screen.) Its recording,
 // replayed over save folders as they were, gives the same state log byte for
 // byte, and the log shows the session went where it should.
 TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
@@ -60,7 +62,7 @@ TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
                   "1 b2\n381 -\n150 -\n"                            // QUEST START; she drops onto the street
                   "12 right\n1 up\n20 -\n1 down\n8 -\n1 b1\n8 -\n1 b2\n20 -\n"  // in and out of the shop
                   "600 right\n80 right+b2\n700 right\n" +          // into stage 2
-                  jumps);                                           // on to a defeat
+                  jumps);                                           // on among them
   std::string first = test::rootWithOwnSaves("replay_first"), second = test::rootWithOwnSaves("replay_second");
   auto runFrom = [&](const std::string& root, const std::string& input, const std::string& log,
                      std::vector<std::string> more) {
@@ -96,7 +98,7 @@ TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
   auto column = [&](const char* name) { return size_t(std::find(header.begin(), header.end(), name) - header.begin()); };
   const size_t screen = column("screen"), menu = column("menuState"), stage = column("stageId");
   ASSERT_LT(stage, header.size());
-  bool title = false, shop = false, stage2 = false, defeat = false;
+  bool title = false, shop = false, stage2 = false;
   while (std::getline(rows, line)) {
     std::vector<std::string> v;
     std::istringstream fields(line);
@@ -104,10 +106,8 @@ TEST(HeadlessRun, ARecordedSessionFromTheTitleReplaysToTheSameStateLog) {
     title |= v[screen] == "title";
     shop |= v[screen] == "play" && v[menu] == "3";
     stage2 |= v[screen] == "play" && v[stage] == "2";
-    defeat |= v[screen] == "defeat";
   }
-  EXPECT_TRUE(title && shop && stage2 && defeat)
-      << "title " << title << ", shop " << shop << ", stage 2 " << stage2 << ", defeat " << defeat;
+  EXPECT_TRUE(title && shop && stage2) << "title " << title << ", shop " << shop << ", stage 2 " << stage2;
 }
 
 TEST(HeadlessRun, BadCommandLinesAndScriptsFailWithACode) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "play/items.h"
+#include "enemies/enemy_spawn.h"
 #include "play/stats.h"
 #include "shell/save_data.h"
 #include "shell/title.h"
@@ -103,21 +104,22 @@ TEST_F(SaveTest, ASlotOfTheEarlierLengthLoadsWithNothingDoneAndIsSavedWhole) {
 
 TEST_F(SaveTest, ABeatenBossIsNotPlacedAgainAfterASaveAndALoad) {
   constexpr int kWolfLord = 41;
-  auto wolfLordsIn72 = [&] {
-    setPendingEntry(g(), 672, 295, 3);
-    loadStage(g(), 72);
+  auto wolfLordsPlaced = [&] {
+    for (EnemySlot& s : g().enemies.groups[kWolfLord].slots) s.state = SlotFree;
+    spawnEnemy(g(), kWolfLord, 1776, 334);
     int placed = 0;
     for (const EnemySlot& s : g().enemies.groups[kWolfLord].slots) placed += s.state != SlotFree;
     return placed;
   };
   playSomeWhile(0);
   g().heroine.stats.progress = Progress{};
-  EXPECT_EQ(wolfLordsIn72(), 1);
+  EXPECT_EQ(wolfLordsPlaced(), 1);
   g().heroine.stats.progress.bossesBeaten = bossBit(kWolfLord);
   ASSERT_TRUE(saveSlot(g()));
   g().heroine.stats = HeroineStats{};
+  EXPECT_EQ(wolfLordsPlaced(), 1);
   ASSERT_TRUE(loadSlot(g(), 0));
-  EXPECT_EQ(wolfLordsIn72(), 0);
+  EXPECT_EQ(wolfLordsPlaced(), 0);
 }
 
 TEST_F(SaveTest, RefusedSlotFilesLeaveTheGameAndTheFileAsTheyWere) {

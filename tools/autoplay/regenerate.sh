@@ -17,7 +17,7 @@ for run in $runs; do
   case $run in
     mace) args="--style 0" ;; book) args="--style 1" ;; knuckles) args="--style 2" ;;
     # The gallery run ends where it can get no further, kept short enough to replay in CI.
-    gallery) args="--gallery --seed 4 --max-samples 4000000 --search-minutes 5 --attempts 6" ;;
+    gallery) args="--gallery --seed 5 --max-samples 4000000 --search-minutes 5 --attempts 6" ;;
     *) echo "unknown run $run" >&2; exit 2 ;;
   esac
   if [ "$run" = gallery ]; then
